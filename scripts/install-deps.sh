@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Installs, on Debian 12+ or Ubuntu 24.04+, the packages that building, running and testing Lumbó need,
+# skipping those already present. Uses sudo when not run as root.
+set -euo pipefail
+
+packages=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  fonts-liberation fonts-dejavu-core
+)
+# Extra groups: "bench" for the benchmarks, "shots" for screenshots under Xvfb.
+for group in "$@"; do
+  case "$group" in
+    bench) packages+=(libbenchmark-dev) ;;
+    shots) packages+=(xvfb openbox imagemagick xdotool) ;;
+    *) echo "install-deps: unknown group '$group'" >&2; exit 2 ;;
+  esac
+done
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if ! command -v apt-get >/dev/null 2>&1; then
+  echo "install-deps: these packages are missing and there is no apt-get to install them:" >&2
+  echo "  ${missing[*]}" >&2
+  echo "Install Qt 6 (base development files, 6.4 or later), CMake 3.25+, Ninja, a C++20 compiler and the" >&2
+  echo "Liberation and DejaVu fonts with your system's package manager, then run this command again." >&2
+  exit 1
+fi
+
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+  if command -v sudo >/dev/null 2>&1; then sudo=(sudo); else
+    echo "install-deps: not root and no sudo; as root, run: apt-get install ${missing[*]}" >&2; exit 1
+  fi
+fi
+
+echo "install-deps: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+if ! "${sudo[@]}" apt-get update -q || ! "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"; then
+  echo "install-deps: apt-get could not install: ${missing[*]}" >&2
+  exit 1
+fi
