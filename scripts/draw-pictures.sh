@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Draws the program's pictures into src/resources/pictures with ImageMagick. The PNGs are committed;
+# run this only to change them.
+set -euo pipefail
+cd "$(dirname "$0")/../src/resources/pictures"
+command -v convert >/dev/null || { echo "draw-pictures: needs ImageMagick (apt-get install imagemagick)" >&2; exit 1; }
+
+red='#CE2939'; green='#477050'; paper='#FFFDF4'; ink='#274060'
+
+# An open book; its page-corner marks (red, white, green) travel round in the three animation frames.
+book() { # out angle
+  convert -size 64x64 xc:none \
+    -fill "$ink" -draw "roundrectangle 6,16 58,54 4,4" \
+    -fill "$paper" -draw "polygon 9,18 31,22 31,51 9,47" -draw "polygon 33,22 55,18 55,47 33,51" \
+    -stroke '#9098A8' -strokewidth 1 -draw "line 13,27 27,29" -draw "line 13,33 27,35" -draw "line 13,39 27,41" \
+    -draw "line 37,29 51,27" -draw "line 37,35 51,33" -draw "line 37,41 51,39" -stroke none \
+    -fill "$red"   -draw "translate 32,10 rotate $2 circle 0,-7 0,-3.5" \
+    -fill white -stroke '#808080' -draw "translate 32,10 rotate $(( $2 + 120 )) circle 0,-7 0,-3.5" -stroke none \
+    -fill "$green" -draw "translate 32,10 rotate $(( $2 + 240 )) circle 0,-7 0,-3.5" \
+    "$1"
+}
+book frame1.png 0
+book frame2.png 40
+book frame3.png 80
+
+# The clickable picture of the About window: an "i" in a blue disc.
+convert -size 48x48 xc:none -fill '#2A62B8' -draw "circle 24,24 24,2" \
+  -fill white -draw "circle 24,13 24,9" -draw "roundrectangle 20,20 28,38 2,2" info.png
+
+# The picture on the main menu's exercise buttons: a pencil over a line.
+convert -size 32x32 xc:none -fill "$ink" -draw "rectangle 4,27 28,29" \
+  -fill '#F2C14E' -draw "polygon 9,22 22,6 26,10 13,26" -fill "$red" -draw "polygon 22,6 24,4 28,8 26,10" \
+  -fill '#303030' -draw "polygon 9,22 13,26 7,28" pencil.png
+
+# The window icon: the book on a green tile, with a red acute accent above it.
+convert -size 256x256 xc:none -fill "$green" -draw "roundrectangle 8,8 248,248 40,40" \
+  -fill "$paper" -draw "polygon 40,80 124,96 124,212 40,196" -draw "polygon 132,96 216,80 216,196 132,212" \
+  -fill "$red" -draw "polygon 118,30 150,22 132,72 112,72" lumbo.png
+echo "pictures drawn"

@@ -1,0 +1,30 @@
+#include "look.h"
+#include "messages.h"
+#include "module1.h"
+#include "navigation.h"
+#include "random.h"
+#include "windows.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QStyleFactory>
+
+int main(int argc, char* argv[])
+{
+    // Stays-on-top and window positions need X11; under Wayland take XWayland unless the user chose.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qgetenv("XDG_SESSION_TYPE") == "wayland")
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("lumbo"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/lumbo.png")));
+    installFontSubstitutions();
+
+    BoxMessages messages;
+    MersenneRandom random;
+    Module1 module(messages, random, [] { QApplication::quit(); });
+    registerWindows(module.navigation());
+    module.navigation().startUp();
+    return QApplication::exec();
+}

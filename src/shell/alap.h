@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+
+class ClickableLabel;
+class Module1;
+class QAction;
+class QLabel;
+class QPushButton;
+
+// The main menu: the eight exercises of the lesson, each opened by a click on its number.
+class alap : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit alap(Module1& module);
+
+    void load();
+
+    QLabel* Panel3D1;                        // "Choose an exercise and click the icon"
+    std::array<QPushButton*, 8> buttons{};   // AniButton1, AniPushButton1 .. AniPushButton7
+    std::array<QLabel*, 8> instructions{};   // Label1, Label2, Label6, Label3, Label4, Label5, Label7, Label8
+    std::array<QLabel*, 8> Label9{};         // descriptions
+    QPushButton* Command1;                   // End
+    QAction* mnuAbout;
+    QAction* mnuHow;
+
+private:
+    void openRow(int row);
+
+    Module1& m;
+};

@@ -1,0 +1,219 @@
+#include "exercisewindow.h"
+
+#include "accent.h"
+#include "entrybox.h"
+#include "look.h"
+#include "module1.h"
+#include "navigation.h"
+#include "twips.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+
+const std::array<QString, 8> navCaptions{QStringLiteral("&1a"), QStringLiteral("1&b"), QStringLiteral("&2"),
+                                         QStringLiteral("3&a"), QStringLiteral("&3b"), QStringLiteral("&4"),
+                                         QStringLiteral("&5"),  QStringLiteral("&6")};
+// Where each navigation button goes: a word-drill variant, or a window.
+const std::array<int, 8> navVariants{0, 1, -1, 2, 3, -1, -1, -1};
+const std::array<QString, 8> navWindows{QString(), QString(), QStringLiteral("ex06d2"), QString(), QString(),
+                                        QStringLiteral("ex06d4"), QStringLiteral("ex06d5"), QStringLiteral("ex06d6")};
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, const QFont& f)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setFont(f);
+    button->setAutoDefault(true);
+    return button;
+}
+
+void placeRect(QWidget* w, const QRect& r)
+{
+    place(w, r.left(), r.top(), r.width(), r.height());
+}
+
+} // namespace
+
+ExerciseWindow::ExerciseWindow(Module1& module, FrameSettings settings)
+    : QMainWindow(nullptr), m(module), s(std::move(settings))
+{
+    setObjectName(s.name);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedFrame(this);
+    area = new QWidget(this);
+    setCentralWidget(area);
+    setBackground(area, s.background);
+
+    const QFont buttonFont = uiFont(QStringLiteral("MS Sans Serif"), 9.75, true);
+    Command1 = makeButton(area, QStringLiteral("Command1"), QStringLiteral("&Start"), buttonFont);
+    place(Command1, 0, 0, 1095, 495);
+    Command4 = makeButton(area, QStringLiteral("Command4"), QStringLiteral("Sol&ution"), buttonFont);
+    place(Command4, 1080, 0, 1095, 495);
+    Command4->setEnabled(false);
+    Command3 = makeButton(area, QStringLiteral("Command3"), QStringLiteral("Clos&e"), buttonFont);
+    place(Command3, 2160, 0, 1095, 495);
+    connect(Command3, &QPushButton::clicked, this, &ExerciseWindow::closeClicked);
+
+    Label4 = makeLabel(area, QStringLiteral("Label4"), QStringLiteral("Go to exercise:"),
+                       uiFont(QStringLiteral("Arial"), 12, true), Qt::AlignHCenter | Qt::AlignTop);
+    placeRect(Label4, s.label4Place);
+
+    const QFont navFont = uiFont(QStringLiteral("MS Sans Serif"), 13.5, true);
+    for (int i = 0; i < 8; ++i) {
+        navButtons[i] = makeButton(area, s.navNames[i], navCaptions[i], navFont);
+        place(navButtons[i], 6840 + 600 * (i % 4), i < 4 ? 0 : 480, 615, 495);
+        connect(navButtons[i], &QPushButton::clicked, this, [this, i] { navigate(i); });
+    }
+    if (s.own >= 0)
+        navButtons[s.own]->setEnabled(false);
+
+    Label2 = makeLabel(area, s.headingName, s.heading, uiFont(QStringLiteral("Arial"), 12, true));
+    placeRect(Label2, s.headingPlace);
+
+    Command2 = makeButton(area, QStringLiteral("Command2"), QStringLiteral("&Next"), buttonFont);
+    placeRect(Command2, s.nextPlace);
+    Command2->setEnabled(false);
+
+    charButton = makeButton(area, s.charName, QStringLiteral("&Char"), buttonFont);
+    placeRect(charButton, s.charPlace);
+    charButton->setVisible(!s.charHidden);
+    connect(charButton, &QPushButton::clicked, this, &ExerciseWindow::charClicked);
+
+    helpLine = makeLabel(area, s.helpName,
+                         (s.helpLeadingBlank ? QStringLiteral(" ") : QString()) + accentHelpLine(), s.helpFont,
+                         Qt::AlignHCenter | Qt::AlignVCenter);
+    setBackground(helpLine, Qt::white);
+    setForeground(helpLine, s.helpColor);
+    setSingleBorder(helpLine);
+    place(helpLine, 240, 5400, 8895, 375);
+    helpLine->hide();
+
+    mnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
+    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+    mnuOntop = mnuOptions->addAction(QStringLiteral("On&Top"));
+    mnuOntop->setObjectName(QStringLiteral("mnuOntop"));
+    mnuOntop->setCheckable(true);
+    connect(mnuOntop, &QAction::triggered, this, &ExerciseWindow::onTopToggled);
+
+    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHow = mnuHelp->addAction(QStringLiteral("&How to..."));
+    mnuHow->setObjectName(QStringLiteral("mnuHow"));
+    connect(mnuHow, &QAction::triggered, this, [this] {
+        m.inform(m.paragraphs({s.howTo,
+                               QStringLiteral(u"If you want to see how to type the special Hungarian characters "
+                                              u"(á, é etc.) on an English keyboard, click the \"Char\" button. If "
+                                              u"you want that information to desappear, click again.")}),
+                 m.title);
+    });
+    mnuAbout = mnuHelp->addAction(QStringLiteral("&About"));
+    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+    connect(mnuAbout, &QAction::triggered, this, [this] { m.navigation().about(); });
+}
+
+void ExerciseWindow::finishLayout()
+{
+    setContentSize(area, 9210, 5880);
+    adjustSize();
+}
+
+void ExerciseWindow::load()
+{
+    if (!area->minimumSize().isValid() || area->minimumWidth() == 0)
+        finishLayout();
+    Module1::center(this);
+    // The On Top item starts without its tick, so this first toggle makes the window top-most.
+    onTopToggled();
+    m.texts();
+    m.title += captionSuffix();
+    setWindowTitle(m.title);
+    loadExercise();
+}
+
+QString ExerciseWindow::captionSuffix() const
+{
+    return s.suffix;
+}
+
+QWidget* ExerciseWindow::content() const
+{
+    return area;
+}
+
+Module1& ExerciseWindow::module() const
+{
+    return m;
+}
+
+const FrameSettings& ExerciseWindow::frame() const
+{
+    return s;
+}
+
+void ExerciseWindow::setCharFocusTarget(QWidget* target)
+{
+    charTarget = target;
+}
+
+void ExerciseWindow::useNext(EntryBox* box)
+{
+    box->setNextButton(Command2);
+}
+
+void ExerciseWindow::onTopToggled()
+{
+    const bool on = !Module1::isTopMost(this);
+    Module1::setTopMost(this, on);
+    mnuOntop->setChecked(on);
+}
+
+void ExerciseWindow::navigate(int index)
+{
+    if (index == s.own)
+        return;
+    const int variant = navVariants[index];
+    if (variant >= 0) {
+        if (s.own < 0)
+            switchVariant(variant);
+        else
+            m.navigation().openWordDrill(variant, this);
+    } else {
+        m.navigation().open(navWindows[index], this);
+    }
+}
+
+void ExerciseWindow::charClicked()
+{
+    switch (s.charFocus) {
+    case FrameSettings::CharFocus::None:
+        helpLine->setVisible(!helpLine->isVisible());
+        break;
+    case FrameSettings::CharFocus::OnShow:
+        if (helpLine->isVisible()) {
+            helpLine->hide();
+        } else {
+            helpLine->show();
+            if (charTarget)
+                charTarget->setFocus(Qt::OtherFocusReason);
+        }
+        break;
+    case FrameSettings::CharFocus::Always:
+        helpLine->setVisible(!helpLine->isVisible());
+        if (charTarget)
+            charTarget->setFocus(Qt::OtherFocusReason);
+        break;
+    }
+}
+
+void ExerciseWindow::closeClicked()
+{
+    QWidget* menu = m.navigation().open(QStringLiteral("alap"));
+    if (menu && s.closeFocusesEnd)
+        if (auto* end = menu->findChild<QPushButton*>(QStringLiteral("Command1")))
+            end->setFocus(Qt::OtherFocusReason);
+    m.navigation().unload(this);
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QMainWindow>
+#include <QRect>
+
+#include <array>
+
+class EntryBox;
+class Module1;
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+// What differs between the frames of the five exercise windows. Places are in twips.
+struct FrameSettings
+{
+    enum class CharFocus {
+        None,   // the help line flips, nothing else
+        OnShow, // hiding leaves the focus alone; showing puts it into the entry box
+        Always, // the help line flips, then the focus goes into the entry box
+    };
+
+    QString name;                      // window name, "ex06d1"
+    QColor background;
+    QString headingName;               // "Label2" or "Label2(0)"
+    QString heading;
+    QRect headingPlace;
+    QRect label4Place;                 // "Go to exercise:"
+    std::array<QString, 8> navNames;   // the buttons "&1a" "1&b" "&2" "3&a" "&3b" "&4" "&5" "&6", in this order
+    int own = -1;                      // index of the window's own navigation button; -1 in the word drill
+    QString charName;
+    QRect charPlace;
+    bool charHidden = false;           // the Char button waits for Start
+    QString helpName;
+    bool helpLeadingBlank = false;
+    QColor helpColor;
+    QFont helpFont;
+    CharFocus charFocus = CharFocus::None;
+    QRect nextPlace;                   // Next, Command2
+    bool closeFocusesEnd = false;      // Close leaves the focus on the menu's End button
+    QString howTo;                     // first paragraph of the How-to message
+    QString suffix;                    // caption suffix; the word drill's follows drill
+};
+
+// The frame shared by the exercise windows: Start, Solution, Close, the navigation bar, the heading, Next,
+// the Char button and its help line, the Options and Help menus, centring, On Top and the caption.
+// Subclasses build their exercise into content() and hook into load().
+class ExerciseWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    ExerciseWindow(Module1& module, FrameSettings settings);
+
+    // The common part of every opening: centre, On Top once, texts, caption suffix, caption; then the
+    // exercise's own load steps.
+    void load();
+
+    QPushButton* Command1;                  // Start / Restart
+    QPushButton* Command4;                  // Solution
+    QPushButton* Command3;                  // Close
+    QPushButton* Command2;                  // Next
+    QLabel* Label4;                         // "Go to exercise:"
+    QLabel* Label2;                         // heading
+    std::array<QPushButton*, 8> navButtons{}; // "&1a" "1&b" "&2" "3&a" "&3b" "&4" "&5" "&6"
+    QPushButton* charButton;                // "&Char"
+    QLabel* helpLine;                       // the accent keys
+    QMenu* mnuOptions;
+    QAction* mnuOntop;
+    QMenu* mnuHelp;
+    QAction* mnuHow;
+    QAction* mnuAbout;
+
+    // The variants of the word drill on the navigation bar: "&1a" "1&b" "3&a" "&3b".
+    static constexpr std::array<int, 4> variantButtons{0, 1, 3, 4};
+
+protected:
+    QWidget* content() const;
+    Module1& module() const;
+    const FrameSettings& frame() const;
+
+    // The box that the Char button puts the focus into.
+    void setCharFocusTarget(QWidget* target);
+    // Gives an entry box this window's Next button for Enter.
+    void useNext(EntryBox* box);
+
+    // The exercise's own load steps, after the common ones.
+    virtual void loadExercise() {}
+    // The caption suffix; the word drill's follows the variant it runs.
+    virtual QString captionSuffix() const;
+    // A click on a navigation button of a word-drill variant while this window runs the word drill.
+    virtual void switchVariant(int /*variant*/) {}
+    // Finishes the layout once the subclass has placed its controls.
+    void finishLayout();
+
+private:
+    void onTopToggled();
+    void navigate(int index);
+    void charClicked();
+    void closeClicked();
+
+    Module1& m;
+    FrameSettings s;
+    QWidget* area;
+    QWidget* charTarget = nullptr;
+};

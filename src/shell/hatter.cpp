@@ -1,0 +1,11 @@
+#include "hatter.h"
+
+#include "look.h"
+
+hatter::hatter(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("hatter"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral(u"   L U M B Ó  !"));
+    setBackground(this, QColor(0xE0, 0xE0, 0xE0));
+}

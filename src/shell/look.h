@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+// Fonts go by the names the layouts give; substitutions map them onto the Liberation and DejaVu families.
+void installFontSubstitutions();
+QFont uiFont(const QString& family, double points, bool bold = false, bool italic = false);
+
+// Exact colours through the palette: the background (filled) and the text of a label, box or button.
+void setBackground(QWidget* widget, const QColor& color);
+void setForeground(QWidget* widget, const QColor& color);
+
+// A label with a single black border, or framed and raised like a 3-D panel.
+void setSingleBorder(QLabel* label);
+void setRaisedPanel(QLabel* label);
+
+// Makes a label's caption follow its text exactly: plain text, no access key, no rich text guess.
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);

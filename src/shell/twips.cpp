@@ -1,0 +1,99 @@
+#include "twips.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLayout>
+#include <QMainWindow>
+#include <QStyle>
+#include <QWidget>
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return {tw(left), tw(top), tw(width), tw(height)};
+}
+
+void place(QWidget* control, int left, int top, int width, int height)
+{
+    control->setGeometry(twipsRect(left, top, width, height));
+    control->setProperty("lumboPlace", control->geometry());
+    fitText(control);
+}
+
+void placeToMargin(QWidget* control, int left, int top, int contentWidth)
+{
+    constexpr int margin = 120;
+    control->setGeometry(tw(left), tw(top), tw(contentWidth - margin) - tw(left), control->sizeHint().height());
+    control->setProperty("lumboPlace", control->geometry());
+    fitText(control);
+}
+
+void fitText(QWidget* control)
+{
+    QRect given = control->property("lumboPlace").toRect();
+    if (!given.isValid())
+        given = control->geometry();
+    QRect wanted = given;
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        if (label->text().isEmpty() || label->pixmap().isNull() == false) {
+            control->setGeometry(given);
+            return;
+        }
+        if (label->wordWrap()) {
+            // Widen a wrapped label (about its centre when centred) until its lines fit its height;
+            // when even twice the width does not do, let it grow downwards instead.
+            int width = given.width();
+            while (label->heightForWidth(width) > given.height() && width < 2 * given.width())
+                ++width;
+            if (label->heightForWidth(width) > given.height()) {
+                wanted.setHeight(label->heightForWidth(given.width()));
+            } else if (width > given.width()) {
+                const int grow = width - given.width();
+                if (label->alignment() & Qt::AlignHCenter)
+                    wanted.adjust(-grow / 2, 0, grow - grow / 2, 0);
+                else if (label->alignment() & Qt::AlignRight)
+                    wanted.adjust(-grow, 0, 0, 0);
+                else
+                    wanted.setWidth(width);
+            }
+        } else {
+            const int width = label->sizeHint().width();
+            if (width > given.width()) {
+                const int grow = width - given.width();
+                if (label->alignment() & Qt::AlignHCenter)
+                    wanted.adjust(-grow / 2, 0, grow - grow / 2, 0);
+                else if (label->alignment() & Qt::AlignRight)
+                    wanted.adjust(-grow, 0, 0, 0);
+                else
+                    wanted.setWidth(width);
+            }
+        }
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        const int width = button->sizeHint().width();
+        if (width > given.width()) {
+            const int grow = width - given.width();
+            wanted.adjust(-grow / 2, 0, grow - grow / 2, 0);
+        }
+    }
+    control->setGeometry(wanted);
+}
+
+void setContentSize(QWidget* content, int width, int height)
+{
+    QSize size(tw(width), tw(height));
+    for (QObject* object : content->children()) {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (!child || child->isWindow())
+            continue;
+        size = size.expandedTo(QSize(child->geometry().right() + 1, child->geometry().bottom() + 1));
+    }
+    content->setFixedSize(size);
+    if (auto* window = qobject_cast<QMainWindow*>(content->window()); window && window->layout())
+        window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    else if (content->isWindow())
+        content->setFixedSize(size);
+}
+
+void setFixedFrame(QWidget* window)
+{
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+}

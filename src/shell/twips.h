@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QRect>
+
+class QWidget;
+
+// The program's places and sizes are in twips; Qt works in device-independent pixels, 15 twips a pixel.
+constexpr int tw(int twips)
+{
+    return (twips * 2 + 15) / 30; // nearest pixel
+}
+
+QRect twipsRect(int left, int top, int width, int height);
+
+// Puts a control at left, top with width x height, all in twips. A label or button whose text does not
+// fit grows just enough (about its centre when its text is centred); a word-wrapped label grows downwards.
+void place(QWidget* control, int left, int top, int width, int height);
+
+// Puts a control whose place is given but not its size: one line high, running from left to the right
+// margin of a content area contentWidth twips wide.
+void placeToMargin(QWidget* control, int left, int top, int contentWidth);
+
+// Re-checks a control placed with place() after its text or font changed.
+void fitText(QWidget* control);
+
+// Gives a window its fixed content area of width x height twips, grown just enough to hold every child.
+void setContentSize(QWidget* content, int width, int height);
+
+// A fixed-size top-level window with a title bar and a close box, but no minimise or maximise box.
+void setFixedFrame(QWidget* window);

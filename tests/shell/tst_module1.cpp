@@ -1,0 +1,152 @@
+// The shared texts, window placement, the accent keys and the drawing helpers.
+#include "accent.h"
+#include "blanks.h"
+#include "module1.h"
+#include "random.h"
+#include "scriptedrandom.h"
+#include "testmodule.h"
+
+#include <QTest>
+
+class TestModule1 : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void textsSetsCaptionAndMessages()
+    {
+        TestModule t;
+        t.m.title = QStringLiteral("old: 4.");
+        t.m.drill = 3;
+        t.m.seen = 1;
+        t.m.texts();
+        QCOMPARE(t.m.title, QStringLiteral(u"  Lumbó!  ---  6. lecke"));
+        QCOMPARE(t.m.msgWrong, QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too."));
+        QCOMPARE(t.m.msgCapital, QStringLiteral("Attention to capital letters!"));
+        QCOMPARE(t.m.msgDone, QStringLiteral("This exercise has been accomplished. If you want to restart it, "
+                                             "click on the \"Restart\" button."));
+        QCOMPARE(t.m.msgFullStop, QStringLiteral("Don't forget to use a full stop at the end of the sentence."));
+        QCOMPARE(t.m.msgSolution, QStringLiteral("The correct solution is:"));
+        QCOMPARE(t.m.drill, 3);
+        QCOMPARE(t.m.seen, 1);
+        QCOMPARE(t.m.crlf, QStringLiteral("\r\n"));
+    }
+
+    void paragraphsHaveOneEmptyLineBetween()
+    {
+        TestModule t;
+        QCOMPARE(t.m.paragraphs({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}),
+                 QStringLiteral("a\r\n\r\nb\r\n\r\nc"));
+    }
+
+    void centeredPosition_data()
+    {
+        QTest::addColumn<QSize>("outer");
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("even") << QSize(400, 300) << QRect(0, 0, 1280, 1024) << QPoint(440, 362);
+        QTest::newRow("odd halves round, not truncate") << QSize(401, 301) << QRect(0, 0, 1280, 1024)
+                                                        << QPoint(440, 362);
+        QTest::newRow("odd halves other side") << QSize(403, 303) << QRect(0, 0, 1280, 1024) << QPoint(439, 361);
+        QTest::newRow("larger than the screen") << QSize(1500, 1200) << QRect(0, 0, 1280, 1024)
+                                                << QPoint(-110, -88);
+        QTest::newRow("second screen") << QSize(400, 300) << QRect(1280, 0, 1024, 768) << QPoint(1592, 234);
+    }
+    void centeredPosition()
+    {
+        QFETCH(QSize, outer);
+        QFETCH(QRect, screen);
+        QFETCH(QPoint, expected);
+        QCOMPARE(Module1::centeredPosition(outer, screen), expected);
+    }
+
+    void accentMapsEighteenCharacters_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("produced");
+        QTest::newRow("lower") << QStringLiteral("';`\\[-0]=") << QStringLiteral(u"áéíűőüöúó");
+        QTest::newRow("upper") << QStringLiteral("\":~|{_)}+") << QStringLiteral(u"ÁÉÍŰŐÜÖÚÓ");
+        QTest::newRow("digits 1-9 and letters pass") << QStringLiteral("123456789 abcXYZ,.?!/")
+                                                     << QStringLiteral("123456789 abcXYZ,.?!/");
+        QTest::newRow("Hungarian letters pass") << QStringLiteral(u"áéíóöőúüűÁŐ") << QStringLiteral(u"áéíóöőúüűÁŐ");
+        QTest::newRow("control characters pass") << QStringLiteral("\b\r\n\t") << QStringLiteral("\b\r\n\t");
+    }
+    void accentMapsEighteenCharacters()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, produced);
+        QCOMPARE(accent(typed), produced);
+    }
+
+    void helpLineListsLowerCaseLetters()
+    {
+        QCOMPARE(accentHelpLine(),
+                 QStringLiteral(u"á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )"));
+    }
+
+    void trimBlanksRemovesSpacesOnly()
+    {
+        QCOMPARE(trimBlanks(QStringLiteral("  a b  ")), QStringLiteral("a b"));
+        QCOMPARE(trimBlanks(QStringLiteral(" \ta\n ")), QStringLiteral("\ta\n"));
+        QCOMPARE(trimBlanks(QStringLiteral("   ")), QString());
+    }
+
+    void scaledIndexStaysInRange_data()
+    {
+        QTest::addColumn<double>("r");
+        QTest::addColumn<int>("lower");
+        QTest::addColumn<int>("upper");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("zero") << 0.0 << 52 << 61 << 52;
+        QTest::newRow("middle") << 0.5 << 0 << 6 << 3;
+        QTest::newRow("just below 1 rounds up in single precision") << 0.99999999 << 0 << 134 << 134;
+        QTest::newRow("just below 1 with an offset") << 0.99999999 << 52 << 70 << 70;
+    }
+    void scaledIndexStaysInRange()
+    {
+        QFETCH(double, r);
+        QFETCH(int, lower);
+        QFETCH(int, upper);
+        QFETCH(int, expected);
+        QCOMPARE(scaledIndex(r, lower, upper), expected);
+    }
+
+    void drawOpenRetriesOverTheWholeRangeWithAReseedEachTime()
+    {
+        ScriptedRandom random;
+        random.scriptIndices({2, 2, 0, 3}, 0, 3);
+        const auto open = [](int i) { return i == 3; };
+        QCOMPARE(drawOpen(random, 0, 3, open), 3);
+        QCOMPARE(random.reseeds, 4);
+        QCOMPARE(drawOpen(random, 0, 3, [](int) { return false; }), -1);
+    }
+
+    void mersenneReseedKeepsGivingNewValues()
+    {
+        MersenneRandom random;
+        QSet<double> values;
+        for (int i = 0; i < 100; ++i) {
+            random.reseed();
+            const double r = random.next();
+            QVERIFY(r >= 0.0 && r < 1.0);
+            values.insert(r);
+        }
+        QCOMPARE(values.size(), 100);
+    }
+
+    void topMostSetAndCleared()
+    {
+        TestModule t;
+        QWidget window;
+        window.show();
+        Module1::setTopMost(&window, true);
+        QVERIFY(Module1::isTopMost(&window));
+        QVERIFY(window.isVisible());
+        Module1::setTopMost(&window, false);
+        QVERIFY(!Module1::isTopMost(&window));
+        QVERIFY(window.isVisible());
+    }
+};
+
+QTEST_MAIN(TestModule1)
+#include "tst_module1.moc"

@@ -1,0 +1,310 @@
+// Moving between windows: every exercise window's navigation bar, Close, On Top and How to.
+#include "exercisewindow.h"
+#include "navigation.h"
+#include "testmodule.h"
+#include "twips.h"
+#include "windows.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const QStringList exerciseWindows{QStringLiteral("ex06d1"), QStringLiteral("ex06d2"), QStringLiteral("ex06d4"),
+                                  QStringLiteral("ex06d5"), QStringLiteral("ex06d6")};
+const QStringList captions{QStringLiteral("&1a"), QStringLiteral("1&b"), QStringLiteral("&2"), QStringLiteral("3&a"),
+                           QStringLiteral("&3b"), QStringLiteral("&4"),  QStringLiteral("&5"), QStringLiteral("&6")};
+const QString plainTitle = QStringLiteral(u"  Lumbó!  ---  6. lecke");
+
+ExerciseWindow* openFresh(TestModule& t, const QString& name)
+{
+    auto* window = qobject_cast<ExerciseWindow*>(t.m.navigation().open(name));
+    activate(window);
+    return window;
+}
+
+QPushButton* navButton(QWidget* window, const QString& caption)
+{
+    for (auto* button : window->findChildren<QPushButton*>())
+        if (button->text() == caption && button->y() < 40)
+            return button;
+    qFatal("no navigation button %s", qPrintable(caption));
+}
+
+QStringList disabledNavButtons(QWidget* window)
+{
+    QStringList out;
+    for (const QString& caption : captions)
+        if (!navButton(window, caption)->isEnabled())
+            out.append(caption);
+    return out;
+}
+
+} // namespace
+
+class TestNavigation : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void navigationBar_data()
+    {
+        QTest::addColumn<QString>("origin");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("badge");
+
+        struct Target
+        {
+            const char* window;
+            const char* suffix;
+            const char16_t* heading;
+            const char16_t* badge;
+        };
+        const Target fromOutside[8] = {
+            {"ex06d1", " 1/a.", u"1/a. Put in the correct plural suffixes:", u""},
+            {"ex06d1", " 1/b.", u"1/b. Put in the correct plural suffixes:", u""},
+            {"ex06d2", ": 2", u"2. Put in the right (plural) suffixes.", u""},
+            {"ex06d1", " 3/a.", u"3/a. Put in the correct suffixes:", u"-ból/-ből"},
+            {"ex06d1", " 3/b.", u"3/b. Put in the correct suffixes:", u"-ról/-ről"},
+            {"ex06d4", ": 4.", u"4.  Put the sentences into the plural.", u""},
+            {"ex06d5", ": 5.", u"5. Put in the right suffixes.", u""},
+            {"ex06d6", ": 6.", u"6. Put in the right suffixes.", u""},
+        };
+        for (const QString& origin : exerciseWindows) {
+            for (int b = 0; b < 8; ++b) {
+                Target target = fromOutside[b];
+                if (origin == QLatin1String("ex06d1") && b == 3)
+                    target.heading = u"3/a. Put in the correct  suffixes:"; // switched in place
+                if (origin == QLatin1String(target.window) && origin != QLatin1String("ex06d1"))
+                    continue; // the window's own button is disabled
+                QTest::addRow("%s %s", qPrintable(origin), qPrintable(QString(captions[b]).remove(u'&')))
+                    << origin << b << QString::fromLatin1(target.window) << QString::fromLatin1(target.suffix)
+                    << QString::fromUtf16(target.heading) << QString::fromUtf16(target.badge);
+            }
+        }
+    }
+    void navigationBar()
+    {
+        QFETCH(QString, origin);
+        QFETCH(int, button);
+        QFETCH(QString, target);
+        QFETCH(QString, suffix);
+        QFETCH(QString, heading);
+        QFETCH(QString, badge);
+
+        TestModule t;
+        registerWindows(t.m.navigation());
+        // The word drill starts in 1/b so that every variant button is a real switch.
+        if (origin == QLatin1String("ex06d1"))
+            t.m.drill = button == 1 ? 0 : 1;
+        ExerciseWindow* from = openFresh(t, origin);
+        QPointer<ExerciseWindow> old = from;
+        QTest::mouseClick(navButton(from, captions[button]), Qt::LeftButton);
+
+        auto* to = qobject_cast<ExerciseWindow*>(openWindow(target));
+        QVERIFY(to);
+        if (origin == target)
+            QCOMPARE(to, from);
+        else
+            QTRY_VERIFY(old.isNull());
+        QCOMPARE(to->windowTitle(), plainTitle + suffix);
+        QCOMPARE(t.m.title, plainTitle + suffix);
+        QCOMPARE(disabledNavButtons(to), QStringList{captions[button]});
+        QCOMPARE(to->Label2->text(), heading);
+        if (target == QLatin1String("ex06d1")) {
+            auto* label3 = child<QLabel>(to, QStringLiteral("Label3"));
+            QCOMPARE(label3->isVisible(), !badge.isEmpty());
+            if (!badge.isEmpty())
+                QCOMPARE(label3->text(), badge);
+            QCOMPARE(t.m.drill, QList<int>({0, 1, -1, 2, 3}).at(button));
+        }
+        QVERIFY(Module1::isTopMost(to));
+        QVERIFY(to->mnuOntop->isChecked());
+        QCOMPARE(windowCount(QStringLiteral("alap")), 0);
+    }
+
+    void wordDrillHeadingBeforeTheOpenerTouchesIt()
+    {
+        TestModule t;
+        ex06d1 window(t.m);
+        QCOMPARE(window.Label2->text(), QStringLiteral("1/a.  Put in the correct plural suffixes:"));
+        QVERIFY(!window.Label3->isVisible());
+    }
+
+    void closeBringsTheMenuBack_data()
+    {
+        QTest::addColumn<QString>("origin");
+        QTest::addColumn<bool>("focusOnEnd");
+        QTest::newRow("ex06d1") << QStringLiteral("ex06d1") << true;
+        QTest::newRow("ex06d2") << QStringLiteral("ex06d2") << false;
+        QTest::newRow("ex06d4") << QStringLiteral("ex06d4") << true;
+        QTest::newRow("ex06d5") << QStringLiteral("ex06d5") << false;
+        QTest::newRow("ex06d6") << QStringLiteral("ex06d6") << false;
+    }
+    void closeBringsTheMenuBack()
+    {
+        QFETCH(QString, origin);
+        QFETCH(bool, focusOnEnd);
+        TestModule t;
+        registerWindows(t.m.navigation());
+        QPointer<ExerciseWindow> window = openFresh(t, origin);
+        QTest::mouseClick(window->Command3, Qt::LeftButton);
+        QTRY_VERIFY(window.isNull());
+        QWidget* menu = openWindow(QStringLiteral("alap"));
+        QVERIFY(menu);
+        QCOMPARE(menu->windowTitle(), plainTitle);
+        QVERIFY(activate(menu));
+        auto* end = child<QPushButton>(menu, QStringLiteral("Command1"));
+        QCOMPARE(end->hasFocus(), focusOnEnd);
+    }
+
+    void onTopToggles()
+    {
+        TestModule t;
+        registerWindows(t.m.navigation());
+        ExerciseWindow* window = openFresh(t, QStringLiteral("ex06d5"));
+        QVERIFY(Module1::isTopMost(window) && window->mnuOntop->isChecked());
+        window->mnuOntop->trigger();
+        QVERIFY(!Module1::isTopMost(window) && !window->mnuOntop->isChecked());
+        QVERIFY(window->isVisible());
+        window->mnuOntop->trigger();
+        QVERIFY(Module1::isTopMost(window) && window->mnuOntop->isChecked());
+        window->mnuOntop->trigger();
+        QTest::mouseClick(navButton(window, QStringLiteral("&6")), Qt::LeftButton);
+        auto* next = qobject_cast<ExerciseWindow*>(openWindow(QStringLiteral("ex06d6")));
+        QVERIFY(Module1::isTopMost(next) && next->mnuOntop->isChecked());
+    }
+
+    void howToOfEachWindow_data()
+    {
+        QTest::addColumn<QString>("origin");
+        QTest::addColumn<int>("drill");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("caption");
+        const QString gap = QStringLiteral("Click the \"Start\" button and put your solution in the gap. Then press "
+                                           "the \"Enter\" key. Go on.");
+        QTest::newRow("ex06d1 3/b") << QStringLiteral("ex06d1") << 3 << gap << plainTitle + QStringLiteral(" 3/b.");
+        QTest::newRow("ex06d4") << QStringLiteral("ex06d4") << 0 << gap << plainTitle + QStringLiteral(": 4.");
+        QTest::newRow("ex06d2") << QStringLiteral("ex06d2") << 0
+                                << QStringLiteral("Click the \"Start\" button and put your solution in any of the "
+                                                  "gaps. Then click the \"Next\" button or press the \"Enter\" key. "
+                                                  "Go on.")
+                                << plainTitle + QStringLiteral(": 2");
+        QTest::newRow("ex06d5") << QStringLiteral("ex06d5") << 0
+                                << QStringLiteral("Click the \"Start\" button and put your solution in any of the "
+                                                  "gaps. Then click on the \"Next\" button or press the \"Enter\" "
+                                                  "key. Go on.")
+                                << plainTitle + QStringLiteral(": 5.");
+        QTest::newRow("ex06d6") << QStringLiteral("ex06d6") << 0
+                                << QStringLiteral("Click the \"Start\" button and put your solution in any of the "
+                                                  "gaps. Then press the \"Enter\" key. Go on.")
+                                << plainTitle + QStringLiteral(": 6.");
+    }
+    void howToOfEachWindow()
+    {
+        QFETCH(QString, origin);
+        QFETCH(int, drill);
+        QFETCH(QString, first);
+        QFETCH(QString, caption);
+        TestModule t;
+        registerWindows(t.m.navigation());
+        t.m.drill = drill;
+        ExerciseWindow* window = openFresh(t, origin);
+        window->mnuHow->trigger();
+        QCOMPARE(t.messages.last().caption, caption);
+        QCOMPARE(t.messages.last().icon, Messages::Icon::Information);
+        QCOMPARE(t.messages.last().text,
+                 first + QStringLiteral(u"\r\n\r\nIf you want to see how to type the special Hungarian characters (á, é "
+                                        u"etc.) on an English keyboard, click the \"Char\" button. If you want that "
+                                        u"information to desappear, click again."));
+    }
+
+    void charButtonAndHelpLine_data()
+    {
+        QTest::addColumn<QString>("origin");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("leadingBlank");
+        QTest::addColumn<QString>("focusAfterShow");
+        QTest::addColumn<QString>("focusAfterHide");
+        QTest::newRow("ex06d1") << QStringLiteral("ex06d1") << QStringLiteral("Command11") << QStringLiteral("Label6")
+                                << true << QStringLiteral("Text2") << QStringLiteral("Command11");
+        QTest::newRow("ex06d2") << QStringLiteral("ex06d2") << QStringLiteral("Command10") << QStringLiteral("Label3")
+                                << true << QStringLiteral("Command10") << QStringLiteral("Command10");
+        QTest::newRow("ex06d4") << QStringLiteral("ex06d4") << QStringLiteral("Command11") << QStringLiteral("Label6")
+                                << false << QStringLiteral("Text2") << QStringLiteral("Text2");
+        QTest::newRow("ex06d5") << QStringLiteral("ex06d5") << QStringLiteral("Command10") << QStringLiteral("Label3")
+                                << false << QStringLiteral("Command10") << QStringLiteral("Command10");
+        QTest::newRow("ex06d6") << QStringLiteral("ex06d6") << QStringLiteral("Command10") << QStringLiteral("Label3")
+                                << false << QStringLiteral("Command10") << QStringLiteral("Command10");
+    }
+    void charButtonAndHelpLine()
+    {
+        QFETCH(QString, origin);
+        QFETCH(QString, button);
+        QFETCH(QString, line);
+        QFETCH(bool, leadingBlank);
+        QFETCH(QString, focusAfterShow);
+        QFETCH(QString, focusAfterHide);
+        TestModule t;
+        registerWindows(t.m.navigation());
+        ExerciseWindow* window = openFresh(t, origin);
+        auto* charButton = child<QPushButton>(window, button);
+        auto* help = child<QLabel>(window, line);
+        QCOMPARE(charButton->text(), QStringLiteral("&Char"));
+        charButton->setVisible(true); // exercise 4 shows it at Start
+        QVERIFY(!help->isVisible());
+        QCOMPARE(help->text().startsWith(QStringLiteral(u" á")), leadingBlank);
+        QVERIFY(help->text().contains(QStringLiteral(u"á  ( ' );  é ( ; );")));
+        QTest::mouseClick(charButton, Qt::LeftButton);
+        QVERIFY(help->isVisible());
+        QCOMPARE(QApplication::focusWidget()->objectName(), focusAfterShow);
+        charButton->setFocus();
+        QTest::mouseClick(charButton, Qt::LeftButton);
+        QVERIFY(!help->isVisible());
+        QCOMPARE(QApplication::focusWidget()->objectName(), focusAfterHide);
+    }
+
+    void enterInAnEntryBoxPressesNext()
+    {
+        TestModule t;
+        registerWindows(t.m.navigation());
+        ExerciseWindow* window = openFresh(t, QStringLiteral("ex06d1"));
+        auto* box = child<QWidget>(window, QStringLiteral("Text2"));
+        box->setFocus();
+        int clicks = 0;
+        connect(window->Command2, &QPushButton::clicked, this, [&clicks] { ++clicks; });
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(clicks, 0); // Next is disabled before Start
+        window->Command2->setEnabled(true);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(clicks, 1);
+    }
+
+    void exerciseWindowsHoldTheirControls()
+    {
+        TestModule t;
+        registerWindows(t.m.navigation());
+        for (const QString& name : exerciseWindows) {
+            ExerciseWindow* window = openFresh(t, name);
+            QCOMPARE(window->Command1->text(), QStringLiteral("&Start"));
+            QVERIFY(window->Command1->isEnabled());
+            QVERIFY(!window->Command4->isEnabled());
+            QVERIFY(!window->Command2->isEnabled());
+            QCOMPARE(window->Command2->text(), QStringLiteral("&Next"));
+            QCOMPARE(window->Command3->text(), QStringLiteral("Clos&e"));
+            // The content area holds the whole navigation bar.
+            QVERIFY(window->centralWidget()->width() >= tw(9255));
+            QVERIFY(window->centralWidget()->height() >= tw(5880));
+            closeAllWindows();
+        }
+    }
+};
+
+QTEST_MAIN(TestNavigation)
+#include "tst_navigation.moc"

@@ -1,0 +1,166 @@
+// Start-up: the splash, the main menu above the background window, About, How to and End.
+#include "alap.h"
+#include "clickablelabel.h"
+#include "navigation.h"
+#include "sobre.h"
+#include "testmodule.h"
+#include "windows.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+class TestStartUp : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void splashThenMenuAfter800ms()
+    {
+        TestModule t;
+        registerWindows(t.m.navigation());
+        t.m.navigation().startUp();
+        QCOMPARE(t.m.crlf, QStringLiteral("\r\n"));
+        auto* splash = qobject_cast<sobre*>(openWindow(QStringLiteral("sobre")));
+        QVERIFY(splash);
+        QVERIFY(Module1::isTopMost(splash));
+        QCOMPARE(splash->cursor().shape(), Qt::WaitCursor);
+        QVERIFY(!splash->Command1->isVisible());
+        QVERIFY(!splash->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        QCOMPARE(splash->Image1->pixmap().toImage(), splash->frames[0]->pixmap().toImage());
+        QTest::qWait(500);
+        QVERIFY(!openWindow(QStringLiteral("alap")));
+        QTRY_VERIFY_WITH_TIMEOUT(openWindow(QStringLiteral("alap")), 1000);
+        QTRY_VERIFY(!openWindow(QStringLiteral("sobre")));
+        QCOMPARE(t.m.seen, 1);
+        QWidget* background = openWindow(QStringLiteral("hatter"));
+        QVERIFY(background);
+        QVERIFY(background->windowState() & Qt::WindowMaximized);
+        QVERIFY(!Module1::isTopMost(background));
+        QCOMPARE(background->windowTitle(), QStringLiteral(u"   L U M B Ó  !"));
+        auto* menu = openWindow(QStringLiteral("alap"));
+        QCOMPARE(menu->windowTitle(), QStringLiteral(u"  Lumbó!  ---  6. lecke"));
+        QVERIFY(Module1::isTopMost(menu));
+    }
+
+    void animationCyclesThreeFrames()
+    {
+        TestModule t;
+        t.m.seen = 1;
+        t.m.navigation().about();
+        auto* about = qobject_cast<sobre*>(openWindow(QStringLiteral("sobre")));
+        QVERIFY(about);
+        QImage frames[3];
+        for (int i = 0; i < 3; ++i)
+            frames[i] = about->frames[i]->pixmap().toImage();
+        QVERIFY(frames[0] != frames[1] && frames[1] != frames[2] && frames[0] != frames[2]);
+        for (int step = 1; step <= 4; ++step) {
+            about->animate();
+            QCOMPARE(about->Image1->pixmap().toImage(), frames[step % 3]);
+        }
+        QCOMPARE(about->Timer2.interval(), 700);
+        QVERIFY(about->Timer2.isActive());
+    }
+
+    void aboutRequestReusesTheOpenWindow()
+    {
+        TestModule t;
+        t.m.seen = 1;
+        t.m.navigation().about();
+        QWidget* first = openWindow(QStringLiteral("sobre"));
+        auto* about = qobject_cast<sobre*>(first);
+        QVERIFY(about);
+        QVERIFY(about->Command1->isVisible());
+        QCOMPARE(about->cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(!about->Timer1.isActive());
+        t.m.navigation().about();
+        QCOMPARE(openWindow(QStringLiteral("sobre")), first);
+        QCOMPARE(windowCount(QStringLiteral("sobre")), 1);
+        QTest::mouseClick(about->Command1, Qt::LeftButton);
+        QTRY_VERIFY(!openWindow(QStringLiteral("sobre")));
+    }
+
+    void aboutDuringTheSplashStopsTheTimer()
+    {
+        TestModule t;
+        registerWindows(t.m.navigation());
+        t.m.navigation().startUp();
+        t.m.navigation().about();
+        auto* about = qobject_cast<sobre*>(openWindow(QStringLiteral("sobre")));
+        QVERIFY(about->Command1->isVisible());
+        QTest::qWait(1000);
+        QVERIFY(!openWindow(QStringLiteral("alap")));
+    }
+
+    void aboutMessage()
+    {
+        TestModule t;
+        t.m.seen = 1;
+        t.m.navigation().about();
+        auto* about = qobject_cast<sobre*>(openWindow(QStringLiteral("sobre")));
+        QTest::mouseClick(about->Image2, Qt::LeftButton);
+        QCOMPARE(t.messages.log.size(), 1);
+        const auto& shown = t.messages.last();
+        QCOMPARE(shown.caption, QStringLiteral(u"About Lumbó!"));
+        QCOMPARE(shown.icon, Messages::Icon::Information);
+        const QStringList parts = shown.text.split(QStringLiteral("\r\n"));
+        QCOMPARE(parts.size(), 6);
+        QVERIFY(parts[0].startsWith(QStringLiteral("     This program is the first trial version")));
+        QCOMPARE(parts[1], QString());
+        QCOMPARE(parts[2], QStringLiteral("     More about the package and its other components: https://lumbo.example.org"));
+        QCOMPARE(parts[3], QString());
+        QVERIFY(parts[4].endsWith(QStringLiteral("Please contact the author:  ")));
+        QCOMPARE(parts[5], QString(49, u' ') + QStringLiteral("lumbo@example.org"));
+        QCOMPARE(about->Label4->text(), QStringLiteral(u"The Lumbó authors\n2026"));
+    }
+
+    void menuHowTo()
+    {
+        TestModule t;
+        auto* menu = qobject_cast<alap*>(t.m.navigation().open(QStringLiteral("alap")));
+        menu->mnuHow->trigger();
+        QCOMPARE(t.messages.last().caption, QStringLiteral(u"  Lumbó!  ---  6. lecke     How to ..."));
+        QCOMPARE(t.messages.last().icon, Messages::Icon::Information);
+        QCOMPARE(t.messages.last().text,
+                 QStringLiteral(u"Select the exercise you want to work with by clicking on its number. (All of them "
+                                u"correspond to those in the part D of  \"Szóforgó\".)"));
+    }
+
+    void endLeavesNoWindow()
+    {
+        TestModule t;
+        registerWindows(t.m.navigation());
+        auto* menu = qobject_cast<alap*>(t.m.navigation().open(QStringLiteral("alap")));
+        t.m.navigation().about();
+        QVERIFY(openWindow(QStringLiteral("sobre")));
+        QTest::mouseClick(menu->Command1, Qt::LeftButton);
+        QCOMPARE(t.quits, 1);
+        for (const char* name : {"alap", "sobre", "hatter"})
+            QTRY_COMPARE(windowCount(QLatin1String(name)), 0);
+    }
+
+    void titleBarCloseRunsNoStep()
+    {
+        TestModule t;
+        registerWindows(t.m.navigation());
+        QWidget* menu = t.m.navigation().open(QStringLiteral("alap"));
+        menu->close();
+        QTRY_COMPARE(windowCount(QStringLiteral("alap")), 0);
+        QVERIFY(openWindow(QStringLiteral("hatter")));
+        QCOMPARE(t.quits, 0);
+    }
+
+    void label5OpensExercise4()
+    {
+        TestModule t;
+        registerWindows(t.m.navigation());
+        auto* menu = qobject_cast<alap*>(t.m.navigation().open(QStringLiteral("alap")));
+        QTest::mouseClick(menu->instructions[5], Qt::LeftButton);
+        QVERIFY(openWindow(QStringLiteral("ex06d4")));
+        QTRY_COMPARE(windowCount(QStringLiteral("alap")), 0);
+    }
+};
+
+QTEST_MAIN(TestStartUp)
+#include "tst_startup.moc"

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "messages.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
+// Records every beep and message box instead of showing it; a box "closes" at once.
+class RecordingMessages final : public Messages
+{
+public:
+    struct Shown
+    {
+        bool beep = false;
+        QString text;
+        QString caption;
+        Icon icon = Icon::Exclamation;
+    };
+
+    void beep() override;
+    void show(const QString& text, const QString& caption, Icon icon) override;
+
+    // Runs while a box is "open", for checks of what the window shows at that moment.
+    std::function<void(const Shown&)> onShow;
+
+    QList<Shown> log;
+    // The events in order: "beep" for a beep, the text for a box.
+    QStringList events() const;
+    QStringList texts() const;
+    int beeps() const;
+    const Shown& last() const;
+    void clear();
+};

@@ -1,0 +1,76 @@
+#include "testmodule.h"
+
+#include "look.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QStyleFactory>
+
+TestModule::TestModule() : m(messages, random, [this] { ++quits; })
+{
+    prepareApplication();
+    m.crlf = QStringLiteral("\r\n");
+}
+
+TestModule::~TestModule()
+{
+    closeAllWindows();
+}
+
+void prepareApplication()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    installFontSubstitutions();
+}
+
+void closeAllWindows()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->close();
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+QWidget* openWindow(const QString& name)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == name && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+int windowCount(const QString& name)
+{
+    int n = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        n += window->objectName() == name ? 1 : 0;
+    return n;
+}
+
+bool activate(QWidget* window)
+{
+    window->show();
+    window->activateWindow();
+    window->raise();
+    return QTest::qWaitForWindowActive(window);
+}
+
+void typeKeys(QWidget* widget, const QString& text)
+{
+    for (QChar c : text) {
+        if (c.unicode() < 0x80 && c.unicode() >= 0x20) {
+            QTest::keyClick(widget, static_cast<char>(c.unicode()));
+        } else {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(widget, &press);
+            QApplication::sendEvent(widget, &release);
+        }
+    }
+}
