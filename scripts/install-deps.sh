@@ -7,11 +7,11 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation fonts-dejavu-core
+  libbenchmark-dev
 )
-# Extra groups: "bench" for the benchmarks, "shots" for screenshots under Xvfb.
+# Extra group: "shots" for screenshots under Xvfb.
 for group in "$@"; do
   case "$group" in
-    bench) packages+=(libbenchmark-dev) ;;
     shots) packages+=(xvfb openbox imagemagick xdotool) ;;
     *) echo "install-deps: unknown group '$group'" >&2; exit 2 ;;
   esac
