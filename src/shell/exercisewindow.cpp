@@ -31,11 +31,6 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
     return button;
 }
 
-void placeRect(QWidget* w, const QRect& r)
-{
-    place(w, r.left(), r.top(), r.width(), r.height());
-}
-
 } // namespace
 
 ExerciseWindow::ExerciseWindow(Module1& module, FrameSettings settings)
@@ -60,7 +55,7 @@ ExerciseWindow::ExerciseWindow(Module1& module, FrameSettings settings)
 
     Label4 = makeLabel(area, QStringLiteral("Label4"), QStringLiteral("Go to exercise:"),
                        uiFont(QStringLiteral("Arial"), 12, true), Qt::AlignHCenter | Qt::AlignTop);
-    placeRect(Label4, s.label4Place);
+    place(Label4, s.label4Place);
 
     const QFont navFont = uiFont(QStringLiteral("MS Sans Serif"), 13.5, true);
     for (int i = 0; i < 8; ++i) {
@@ -72,14 +67,14 @@ ExerciseWindow::ExerciseWindow(Module1& module, FrameSettings settings)
         navButtons[s.own]->setEnabled(false);
 
     Label2 = makeLabel(area, s.headingName, s.heading, uiFont(QStringLiteral("Arial"), 12, true));
-    placeRect(Label2, s.headingPlace);
+    place(Label2, s.headingPlace);
 
     Command2 = makeButton(area, QStringLiteral("Command2"), QStringLiteral("&Next"), buttonFont);
-    placeRect(Command2, s.nextPlace);
+    place(Command2, s.nextPlace);
     Command2->setEnabled(false);
 
     charButton = makeButton(area, s.charName, QStringLiteral("&Char"), buttonFont);
-    placeRect(charButton, s.charPlace);
+    place(charButton, s.charPlace);
     charButton->setVisible(!s.charHidden);
     connect(charButton, &QPushButton::clicked, this, &ExerciseWindow::charClicked);
 

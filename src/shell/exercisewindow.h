@@ -14,7 +14,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 
-// What differs between the frames of the five exercise windows. Places are in twips.
+// What differs between the frames of the five exercise windows. Places are made with twipsRect().
 struct FrameSettings
 {
     enum class CharFocus {

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
-#include <QStyle>
+#include <QRegularExpression>
 #include <QWidget>
 
 QRect twipsRect(int left, int top, int width, int height)
@@ -14,7 +14,12 @@ QRect twipsRect(int left, int top, int width, int height)
 
 void place(QWidget* control, int left, int top, int width, int height)
 {
-    control->setGeometry(twipsRect(left, top, width, height));
+    place(control, twipsRect(left, top, width, height));
+}
+
+void place(QWidget* control, const QRect& pixels)
+{
+    control->setGeometry(pixels);
     control->setProperty("lumboPlace", control->geometry());
     fitText(control);
 }
@@ -68,7 +73,12 @@ void fitText(QWidget* control)
             }
         }
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-        const int width = button->sizeHint().width();
+        QString caption = button->text();
+        caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        constexpr int padding = 8;
+        int width = button->fontMetrics().horizontalAdvance(caption) + padding;
+        if (!button->icon().isNull())
+            width += button->iconSize().width() + 4;
         if (width > given.width()) {
             const int grow = width - given.width();
             wanted.adjust(-grow / 2, 0, grow - grow / 2, 0);

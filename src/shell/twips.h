@@ -16,6 +16,9 @@ QRect twipsRect(int left, int top, int width, int height);
 // fit grows just enough (about its centre when its text is centred); a word-wrapped label grows downwards.
 void place(QWidget* control, int left, int top, int width, int height);
 
+// The same with a place that twipsRect() made.
+void place(QWidget* control, const QRect& pixels);
+
 // Puts a control whose place is given but not its size: one line high, running from left to the right
 // margin of a content area contentWidth twips wide.
 void placeToMargin(QWidget* control, int left, int top, int contentWidth);
