@@ -40,6 +40,9 @@ convert -size 256x256 xc:none -fill "$green" -draw "roundrectangle 8,8 248,248 4
 for size in 16 24 32 48 64 128 256; do
   convert lumbo.png -resize ${size}x${size} "../../../data/icons/lumbo-${size}.png"
 done
+# The window icon as the program loads it: small, so that start-up does not decode a large picture.
+convert lumbo.png -resize 48x48 icon48.png
+
 # No time stamps, so that drawing again changes a file only when its picture changed.
 mogrify -strip -define png:exclude-chunk=date,time,tIME ./*.png ../../../data/icons/*.png
 echo "pictures drawn"
