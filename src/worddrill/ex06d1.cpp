@@ -217,6 +217,9 @@ void ex06d1::plusClicked()
 
 void ex06d1::control()
 {
+    // Next is enabled only while a run is on; without one there is nothing to check.
+    if (state.goal == 0)
+        return;
     if (state.control(module().drill, Text1->text(), Text2->text()))
         correct();
     else

@@ -67,7 +67,9 @@ bool WordRun::control(int drill, const QString& wordBox, const QString& suffixBo
 QString WordRun::correct(int drill)
 {
     if (missed == 0) {
-        tables.shownTable(drill)[item] = QString();
+        QStringList& shown = tables.shownTable(drill);
+        if (item < shown.size())
+            shown[item] = QString();
         ++done;
         return solution + QStringLiteral("; ");
     }
