@@ -55,11 +55,9 @@ void setForeground(QWidget* widget, const QColor& color)
 
 void setSingleBorder(QLabel* label)
 {
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setLineWidth(1);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::WindowText));
-    label->setPalette(palette);
+    // A frame of QFrame would take the text's colour; the border is black whatever colour the text has.
+    label->setFrameStyle(QFrame::NoFrame);
+    label->setStyleSheet(QStringLiteral("border: 1px solid black;"));
 }
 
 void setRaisedPanel(QLabel* label)

@@ -58,17 +58,8 @@ ex06d1::ex06d1(Module1& module) : ExerciseWindow(module, settings())
     Label3 = makeLabel(content(), QStringLiteral("Label3"), QString(), uiFont(QStringLiteral("MS Sans Serif"), 13.5, true),
                        Qt::AlignCenter);
     setBackground(Label3, QColor(0xCC, 0x99, 0x66));
+    setForeground(Label3, Qt::white);
     setSingleBorder(Label3);
-    // White text inside a black border: the frame is drawn in WindowText, so the text takes another role.
-    {
-        QPalette palette = Label3->palette();
-        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            palette.setColor(group, QPalette::WindowText, Qt::black);
-            palette.setColor(group, QPalette::BrightText, Qt::white);
-        }
-        Label3->setPalette(palette);
-        Label3->setForegroundRole(QPalette::BrightText);
-    }
     place(Label3, 840, 3840, 1815, 495);
     Label3->hide();
 

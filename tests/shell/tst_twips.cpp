@@ -72,6 +72,36 @@ private Q_SLOTS:
         QCOMPARE(small->geometry(), QRect(456, 0, 41, 33));
     }
 
+    void singleBorderIsBlackWhateverTheTextColour_data()
+    {
+        QTest::addColumn<bool>("colourFirst");
+        QTest::newRow("colour, then border") << true;
+        QTest::newRow("border, then colour") << false;
+    }
+    void singleBorderIsBlackWhateverTheTextColour()
+    {
+        QFETCH(bool, colourFirst);
+        QWidget parent;
+        QLabel* label = makeLabel(&parent, QStringLiteral("badge"), QStringLiteral("X"),
+                                  uiFont(QStringLiteral("MS Sans Serif"), 24, true), Qt::AlignCenter);
+        setBackground(label, QColor(0xCC, 0x99, 0x66));
+        if (colourFirst)
+            setForeground(label, Qt::white);
+        setSingleBorder(label);
+        if (!colourFirst)
+            setForeground(label, Qt::white);
+        place(label, 0, 0, 1500, 750);
+        const QImage image = label->grab().toImage();
+        QCOMPARE(image.pixelColor(0, 20), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(50, 0), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(5, 5), QColor(0xCC, 0x99, 0x66));
+        bool white = false;
+        for (int x = 0; x < image.width() && !white; ++x)
+            for (int y = 1; y < image.height() - 1 && !white; ++y)
+                white = image.pixelColor(x, y) == QColor(Qt::white);
+        QVERIFY(white);
+    }
+
     void contentAreaHoldsEveryControl()
     {
         QWidget content;
