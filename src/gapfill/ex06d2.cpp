@@ -3,6 +3,7 @@
 #include "blanks.h"
 #include "entrybox.h"
 #include "look.h"
+#include "textpiece.h"
 #include "twips.h"
 
 #include <QLabel>
@@ -136,16 +137,11 @@ ex06d2::ex06d2(Module1& module) : GapFillWindow(module, settings(), ::gapSetting
                 continue;
             }
             const Qt::Alignment alignment = e.kind == Element::Stop ? Qt::AlignHCenter : Qt::AlignRight;
-            QLabel* l = makeLabel(content(), QStringLiteral("Label1(%1)").arg(label), QString::fromUtf16(e.text),
-                                  textFont, alignment | Qt::AlignTop);
-            // Two pixels from the border at the sides (Qt's own indent would be a letter's width) and one at
-            // the top, so that the words stand on the same line as the text in the gaps.
-            l->setIndent(0);
-            l->setContentsMargins(2, 1, 2, 0);
-            setBackground(l, e.kind == Element::Noun ? paleGreen : e.kind == Element::Predicate ? paleRed : white);
-            setForeground(l, black);
-            setSingleBorder(l);
-            place(l, e.left, row.top, e.width, rowHeight);
+            const QColor background = e.kind == Element::Noun        ? paleGreen
+                                      : e.kind == Element::Predicate ? paleRed
+                                                                     : white;
+            QLabel* l = makeTextPiece(content(), QStringLiteral("Label1(%1)").arg(label), QString::fromUtf16(e.text),
+                                      textFont, alignment, background, e.left, row.top, e.width, rowHeight);
             Label1[label++] = l;
         }
     }

@@ -2,6 +2,7 @@
 
 // Driving a gap-fill window as a learner does, and reading what it paints.
 
+#include "blanks.h"
 #include "entrybox.h"
 #include "exercisewindow.h"
 #include "navigation.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QTest>
 
@@ -107,4 +109,37 @@ inline bool fitsInBox(EntryBox* box, const QString& text, double points)
     font.setPointSizeF(points);
     const int inner = box->viewport()->width() - 2; // the document margin on both sides
     return QFontMetrics(font).horizontalAdvance(text) <= inner;
+}
+
+// A gap-fill text as it reads on screen: its elements (labels and boxes) row by row and left to right,
+// each one's text after a blank, except for the elements in attached (endings typed right after a stem)
+// and for pieces that start with punctuation. Runs of blanks count as one.
+inline QString readText(const QList<QWidget*>& elements, const QList<QWidget*>& attached)
+{
+    QMap<int, QMap<int, QWidget*>> rows; // top, left
+    for (QWidget* element : elements)
+        rows[element->y()][element->x()] = element;
+    QString text;
+    for (const auto& row : rows) {
+        for (QWidget* element : row) {
+            const auto* label = qobject_cast<QLabel*>(element);
+            const QString piece = label ? label->text() : trimBlanks(static_cast<EntryBox*>(element)->text());
+            if (piece.isEmpty())
+                continue;
+            const bool joined = attached.contains(element) || QStringLiteral(".,:?").contains(piece.front());
+            text += (joined ? QString() : QStringLiteral(" ")) + piece;
+        }
+    }
+    return text.simplified();
+}
+
+// Elements of one row that overlap more than the one pixel column neighbours share, by name.
+inline QStringList overlaps(const QList<QWidget*>& elements)
+{
+    QStringList out;
+    for (QWidget* a : elements)
+        for (QWidget* b : elements)
+            if (a != b && a->y() == b->y() && a->x() < b->x() && a->geometry().right() > b->x())
+                out.append(a->objectName() + QStringLiteral(" / ") + b->objectName());
+    return out;
 }

@@ -1,10 +1,11 @@
 // Exercise 2 as a learner works through it: judging, the last gap with Text2, Solution, completion,
 // Restart, the looks as painted, the focus and the layout.
 #include "ex06d2.h"
-#include "blanks.h"
 #include "gapfilltest.h"
 
 #include <QPointer>
+
+#include <algorithm>
 
 namespace {
 
@@ -366,50 +367,37 @@ private Q_SLOTS:
         QCOMPARE(focusedBox(), gap(e.w, 15));
     }
 
-    // Each row, read left to right with the right answers in its gaps, is the solved sentence; every
+    // The text, read left to right with the right answers in its gaps, is the five solved sentences; every
     // piece stands at its place and every answer fits its gap.
     void rowsReadAsTheSolvedSentences()
     {
         Exercise2 e;
         e.start();
         e.answerRight(0, 15);
-        const QStringList sentences{QStringLiteral(u"Ezek a diákok kedvesek."), QStringLiteral(u"A kék autók újak."),
-                                    QStringLiteral(u"A régi épületek nem magasak."),
-                                    QStringLiteral(u"Azok a kis házak szépek."),
-                                    QStringLiteral(u"A friss gyümölcsök nem drágák.")};
-        QMap<int, QMap<int, QWidget*>> rows; // top, left, element
+        QList<QWidget*> elements{e.text2()};
+        QList<QWidget*> gaps;
         for (int n = 0; n < 20; ++n) {
             auto* label = child<QLabel>(e.w, QStringLiteral("Label1(%1)").arg(n));
             QVERIFY2(atItsPlace(label), qPrintable(label->text()));
-            rows[label->y()][label->x()] = label;
+            elements.append(label);
         }
         for (int i = 0; i < 16; ++i) {
             QVERIFY(fitsInBox(gap(e.w, i), gap(e.w, i)->text(), 13.5));
-            rows[gap(e.w, i)->y()][gap(e.w, i)->x()] = gap(e.w, i);
+            gaps.append(gap(e.w, i));
         }
-        rows[e.text2()->y()][e.text2()->x()] = e.text2();
         QVERIFY(fitsInBox(e.text2(), e.text2()->text(), 13.5));
-        QStringList read;
-        int previousRight = -1;
-        int order = 0;
-        for (const auto& row : rows) {
-            QString sentence;
-            for (QWidget* element : row) {
-                QVERIFY(element->x() >= previousRight); // neighbours share at most one pixel column
-                previousRight = element->geometry().right();
-                if (auto* label = qobject_cast<QLabel*>(element)) {
-                    QCOMPARE(label->objectName(), QStringLiteral("Label1(%1)").arg(order++));
-                    sentence += (sentence.isEmpty() || label->text() == u'.' ? QString() : QStringLiteral(" "))
-                        + label->text();
-                } else {
-                    auto* box = static_cast<EntryBox*>(element);
-                    sentence += (box == e.text2() ? QStringLiteral(" ") : QString()) + trimBlanks(box->text());
-                }
-            }
-            previousRight = -1;
-            read.append(sentence);
-        }
-        QCOMPARE(read, sentences);
+        QVERIFY(fitsInBox(e.text2(), QStringLiteral(u"nem drága"), 13.5));
+        QCOMPARE(overlaps(elements + gaps), QStringList());
+        QCOMPARE(readText(elements + gaps, gaps),
+                 QStringLiteral(u"Ezek a diákok kedvesek. A kék autók újak. A régi épületek nem magasak. "
+                                u"Azok a kis házak szépek. A friss gyümölcsök nem drágák."));
+        // Label1 is numbered in reading order.
+        QList<QWidget*> labels = elements.mid(1);
+        std::sort(labels.begin(), labels.end(), [](QWidget* a, QWidget* b) {
+            return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+        });
+        for (int n = 0; n < 20; ++n)
+            QCOMPARE(labels[n]->objectName(), QStringLiteral("Label1(%1)").arg(n));
     }
 };
 
