@@ -50,7 +50,7 @@ const QColor green(0x00, 0x80, 0x00);
 const QColor paleRed(0xFF, 0xC0, 0xC0);
 const QColor paleGreen(0xC0, 0xFF, 0xC0);
 
-GapFillSettings gapSettings()
+GapFillSettings drillSettings()
 {
     GapFillSettings g;
     g.gaps = 16;
@@ -107,7 +107,7 @@ bool lastGapRight(const QString& word, const QString& suffix)
     return trimBlanks(word) + trimBlanks(suffix) == lastPhrase;
 }
 
-ex06d2::ex06d2(Module1& module) : GapFillWindow(module, settings(), ::gapSettings())
+ex06d2::ex06d2(Module1& module) : GapFillWindow(module, settings(), drillSettings())
 {
     const QFont textFont = uiFont(QStringLiteral("MS Serif"), 13.5, true);
 

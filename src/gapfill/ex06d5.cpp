@@ -48,7 +48,7 @@ const QColor red(0xFF, 0x00, 0x00);
 const QColor paleRed(0xFF, 0xC0, 0xC0);
 const QColor lightGreen(0x80, 0xFF, 0x80);
 
-GapFillSettings gapSettings()
+GapFillSettings drillSettings()
 {
     GapFillSettings g;
     g.gaps = 19;
@@ -127,7 +127,7 @@ QLabel* makePersonLabel(QWidget* parent, const QString& name, const QString& tex
 
 } // namespace
 
-ex06d5::ex06d5(Module1& module) : GapFillWindow(module, settings(), ::gapSettings())
+ex06d5::ex06d5(Module1& module) : GapFillWindow(module, settings(), drillSettings())
 {
     const QFont textFont = uiFont(QStringLiteral("MS Serif"), 13.5, true);
     int label = 0;

@@ -45,7 +45,7 @@ const QColor red(0xFF, 0x00, 0x00);
 const QColor paleRed(0xFF, 0xC0, 0xC0);
 const QColor green(0x00, 0xFF, 0x00);
 
-GapFillSettings gapSettings()
+GapFillSettings drillSettings()
 {
     GapFillSettings g;
     g.gaps = 10;
@@ -131,7 +131,7 @@ const std::array<QString, 10> baseForms{QString(),
 
 } // namespace
 
-ex06d6::ex06d6(Module1& module) : GapFillWindow(module, settings(), ::gapSettings())
+ex06d6::ex06d6(Module1& module) : GapFillWindow(module, settings(), drillSettings())
 {
     for (int i = 0; i < 10; ++i) {
         placeGap(i, gapPlaces[i].left, gapPlaces[i].top, gapPlaces[i].width);
