@@ -11,13 +11,10 @@ namespace {
 
 FrameSettings settings()
 {
-    FrameSettings s;
+    FrameSettings s = gapFillFrame();
     s.name = QStringLiteral("ex06d6");
-    s.background = QColor(0xE0, 0xE0, 0xE0);
-    s.headingName = QStringLiteral("Label2(0)");
     s.heading = QStringLiteral("6. Put in the right suffixes.");
     s.headingPlace = twipsRect(240, 840, 3735, 375);
-    s.label4Place = twipsRect(4920, 120, 1935, 375);
     s.navNames = {QStringLiteral("Command5"),
                   QStringLiteral("Command6"),
                   QStringLiteral("Command7"),
@@ -27,32 +24,17 @@ FrameSettings settings()
                   QStringLiteral("Command13"),
                   QStringLiteral("Command14")};
     s.own = 7;
-    s.charName = QStringLiteral("Command10");
-    s.charPlace = twipsRect(240, 4920, 735, 495);
-    s.helpName = QStringLiteral("Label3");
-    s.helpLeadingBlank = false;
-    s.helpColor = QColor(0x80, 0x80, 0x80);
-    s.helpFont = uiFont(QStringLiteral("MS Serif"), 13.5, true);
-    s.nextPlace = twipsRect(3720, 4800, 1095, 495);
     s.howTo = QStringLiteral("Click the \"Start\" button and put your solution in any of the gaps. Then press the \"Enter\" key. Go on.");
     s.suffix = QStringLiteral(": 6.");
     return s;
 }
 
-const QColor white(0xFF, 0xFF, 0xFF);
 const QColor black(0x00, 0x00, 0x00);
-const QColor red(0xFF, 0x00, 0x00);
-const QColor paleRed(0xFF, 0xC0, 0xC0);
 const QColor green(0x00, 0xFF, 0x00);
 
 GapFillSettings drillSettings()
 {
-    GapFillSettings g;
-    g.gaps = 10;
-    g.gapFont = uiFont(QStringLiteral("MS Serif"), 12, true);
-    g.accepted = {red, white, 14};
-    g.afterRestart = {paleRed, black, 12};
-    g.caretToEnd = true;
+    GapFillSettings g = verbGapSettings(10);
     return g;
 }
 

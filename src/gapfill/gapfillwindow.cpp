@@ -1,11 +1,39 @@
 #include "gapfillwindow.h"
 
+#include "look.h"
+
 #include "entrybox.h"
 #include "gaprules.h"
 #include "module1.h"
 #include "twips.h"
 
 #include <QPushButton>
+
+FrameSettings gapFillFrame()
+{
+    FrameSettings s;
+    s.background = QColor(0xE0, 0xE0, 0xE0);
+    s.headingName = QStringLiteral("Label2(0)");
+    s.label4Place = twipsRect(4920, 120, 1935, 375);
+    s.charName = QStringLiteral("Command10");
+    s.charPlace = twipsRect(240, 4920, 735, 495);
+    s.helpName = QStringLiteral("Label3");
+    s.helpColor = QColor(0x80, 0x80, 0x80);
+    s.helpFont = uiFont(QStringLiteral("MS Serif"), 13.5, true);
+    s.nextPlace = twipsRect(3720, 4800, 1095, 495);
+    return s;
+}
+
+GapFillSettings verbGapSettings(int gaps)
+{
+    GapFillSettings g;
+    g.gaps = gaps;
+    g.gapFont = uiFont(QStringLiteral("MS Serif"), 12, true);
+    g.accepted = {QColor(0xFF, 0x00, 0x00), QColor(0xFF, 0xFF, 0xFF), 14};
+    g.afterRestart = {QColor(0xFF, 0xC0, 0xC0), QColor(0x00, 0x00, 0x00), 12};
+    g.caretToEnd = true;
+    return g;
+}
 
 namespace {
 

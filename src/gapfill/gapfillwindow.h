@@ -28,6 +28,14 @@ struct GapFillSettings
     QString solutionPrefix;    // Solution: this, then the expected answer (solutionText() may differ)
 };
 
+// The frame the three gap-fill windows share; each sets its name, heading, navigation names, own button,
+// How-to paragraph and caption suffix.
+FrameSettings gapFillFrame();
+
+// The gaps of exercises 5 and 6: MS Serif 12, white on red when accepted (14 pt), black on pale red after
+// Restart (12 pt), the caret after the last character.
+GapFillSettings verbGapSettings(int gaps);
+
 // The engine of exercises 2, 5 and 6: a fixed text with the gaps Text1(0) to Text1(N-1). The learner puts
 // the focus into a gap (which becomes current), types and presses Enter or Next; a right answer is
 // coloured, locked and counted and the focus moves on to the next open gap, a wrong one brings a beep and

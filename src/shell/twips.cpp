@@ -32,6 +32,24 @@ void placeToMargin(QWidget* control, int left, int top, int contentWidth)
     fitText(control);
 }
 
+namespace {
+
+// Grows a rectangle to width: about its centre for centred text, leftwards for right-aligned text.
+void widen(QRect& rect, int width, Qt::Alignment alignment)
+{
+    const int grow = width - rect.width();
+    if (grow <= 0)
+        return;
+    if (alignment & Qt::AlignHCenter)
+        rect.adjust(-grow / 2, 0, grow - grow / 2, 0);
+    else if (alignment & Qt::AlignRight)
+        rect.adjust(-grow, 0, 0, 0);
+    else
+        rect.setWidth(width);
+}
+
+} // namespace
+
 void fitText(QWidget* control)
 {
     QRect given = control->property("lumboPlace").toRect();
@@ -61,26 +79,11 @@ void fitText(QWidget* control)
             }
             if (label->heightForWidth(width) > given.height()) {
                 wanted.setHeight(label->heightForWidth(given.width()));
-            } else if (width > given.width()) {
-                const int grow = width - given.width();
-                if (label->alignment() & Qt::AlignHCenter)
-                    wanted.adjust(-grow / 2, 0, grow - grow / 2, 0);
-                else if (label->alignment() & Qt::AlignRight)
-                    wanted.adjust(-grow, 0, 0, 0);
-                else
-                    wanted.setWidth(width);
+            } else {
+                widen(wanted, width, label->alignment());
             }
         } else {
-            const int width = label->sizeHint().width();
-            if (width > given.width()) {
-                const int grow = width - given.width();
-                if (label->alignment() & Qt::AlignHCenter)
-                    wanted.adjust(-grow / 2, 0, grow - grow / 2, 0);
-                else if (label->alignment() & Qt::AlignRight)
-                    wanted.adjust(-grow, 0, 0, 0);
-                else
-                    wanted.setWidth(width);
-            }
+            widen(wanted, label->sizeHint().width(), label->alignment());
         }
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         QString caption = button->text();
@@ -89,10 +92,7 @@ void fitText(QWidget* control)
         int width = button->fontMetrics().horizontalAdvance(caption) + padding;
         if (!button->icon().isNull())
             width += button->iconSize().width() + 4;
-        if (width > given.width()) {
-            const int grow = width - given.width();
-            wanted.adjust(-grow / 2, 0, grow - grow / 2, 0);
-        }
+        widen(wanted, width, Qt::AlignHCenter);
     }
     control->setGeometry(wanted);
 }
