@@ -1,10 +1,24 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Lumbó with its tests and runs the whole suite headless.
+# Installs what is missing, builds Lumbó with its tests and runs the whole suite headless: once in a
+# normal build, once more under AddressSanitizer and UndefinedBehaviorSanitizer (LUMBO_SANITIZE=0 skips that).
 set -euo pipefail
 cd "$(dirname "$0")"
 fail() { echo "test.sh: $*" >&2; exit 1; }
+jobs=$(nproc)
 scripts/install-deps.sh || fail "setting up the build tools failed (see above)"
+export QT_QPA_PLATFORM=offscreen
+
+echo "== build and test =="
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo || fail "configuring failed"
 cmake --build build || fail "building failed"
-export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure -j "$(nproc)" || fail "some tests failed"
+ctest --test-dir build --output-on-failure -j "$jobs" || fail "some tests failed"
+
+if [ "${LUMBO_SANITIZE:-1}" != 0 ]; then
+  echo "== build and test with AddressSanitizer and UndefinedBehaviorSanitizer =="
+  sanitize="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMBO_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize" || fail "configuring the sanitizer build failed"
+  cmake --build build-asan || fail "building the sanitizer build failed"
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir build-asan --output-on-failure -j "$jobs" || fail "some tests failed under the sanitizers"
+fi

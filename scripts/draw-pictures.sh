@@ -36,4 +36,13 @@ convert -size 32x32 xc:none -fill "$ink" -draw "rectangle 4,27 28,29" \
 convert -size 256x256 xc:none -fill "$green" -draw "roundrectangle 8,8 248,248 40,40" \
   -fill "$paper" -draw "polygon 40,80 124,96 124,212 40,196" -draw "polygon 132,96 216,80 216,196 132,212" \
   -fill "$red" -draw "polygon 118,30 150,22 132,72 112,72" lumbo.png
+# The application icon in the sizes desktops look for.
+for size in 16 24 32 48 64 128 256; do
+  convert lumbo.png -resize ${size}x${size} "../../../data/icons/lumbo-${size}.png"
+done
+# The window icon as the program loads it: small, so that start-up does not decode a large picture.
+convert lumbo.png -resize 48x48 icon48.png
+
+# No time stamps, so that drawing again changes a file only when its picture changed.
+mogrify -strip -define png:exclude-chunk=date,time,tIME ./*.png ../../../data/icons/*.png
 echo "pictures drawn"

@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation fonts-dejavu-core
-  libbenchmark-dev
+  libbenchmark-dev libxcb1-dev desktop-file-utils appstream dpkg-dev
 )
 # Extra group: "shots" for screenshots under Xvfb.
 for group in "$@"; do

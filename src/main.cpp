@@ -18,7 +18,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("lumbo"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/lumbo.png")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon48.png")));
     installFontSubstitutions();
 
     BoxMessages messages;

@@ -1,7 +1,14 @@
 #include "ex06d5.h"
 
+#include "entrybox.h"
 #include "look.h"
+#include "textpiece.h"
 #include "twips.h"
+
+#include <QLabel>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -35,9 +42,148 @@ FrameSettings settings()
     return s;
 }
 
+const QColor white(0xFF, 0xFF, 0xFF);
+const QColor black(0x00, 0x00, 0x00);
+const QColor red(0xFF, 0x00, 0x00);
+const QColor paleRed(0xFF, 0xC0, 0xC0);
+const QColor lightGreen(0x80, 0xFF, 0x80);
+
+GapFillSettings drillSettings()
+{
+    GapFillSettings g;
+    g.gaps = 19;
+    g.gapFont = uiFont(QStringLiteral("MS Serif"), 12, true);
+    g.accepted = {red, white, 14};
+    g.afterRestart = {paleRed, black, 12};
+    g.caretToEnd = true;
+    g.solutionPrefix = QStringLiteral("The correct solution is: ");
+    return g;
+}
+
+// The base forms (third person singular) that Start writes into the whole-form gaps.
+const std::pair<int, const char16_t*> baseForms[] = {
+    {1, u"lakik"},  {3, u"dolgozik"},  {5, u"reggelizik"}, {7, u"vacsorázik"}, {9, u"lakik"},
+    {10, u"dolgozik"}, {13, u"reggelizik"}, {17, u"jön"},     {18, u"megy"},
+};
+
+// One element of a row: a text piece of Label1 (with its alignment) or the gap with that number.
+struct Element
+{
+    const char16_t* text; // nullptr for a gap
+    int gap;
+    int left;
+    int width;
+    Qt::Alignment alignment;
+    int height;
+};
+
+Element piece(const char16_t* text, int left, int width, Qt::Alignment alignment, int height = 435)
+{
+    return {text, -1, left, width, alignment, height};
+}
+Element gap(int number, int left, int width)
+{
+    return {nullptr, number, left, width, {}, 435};
+}
+
+constexpr Qt::Alignment L = Qt::AlignLeft;
+constexpr Qt::Alignment R = Qt::AlignRight;
+constexpr Qt::Alignment C = Qt::AlignHCenter;
+
+struct Row
+{
+    int top;
+    std::vector<Element> elements;
+};
+
+const Row rows[] = {
+    {1200, {piece(u"Tanár", 360, 2295, C), gap(0, 2640, 1095), piece(u". Budapesten", 3720, 1815, L),
+            gap(1, 5520, 1215), piece(u"a Váci utcában.", 6720, 2175, L)}},
+    {1680, {piece(u"Egy kis lakást bérel", 360, 4095, R), gap(2, 4440, 615), piece(u". Egy iskolában", 5040, 2175, R),
+            gap(3, 7200, 1455), piece(u",", 8640, 375, L, 375)}},
+    {2160, {piece(u"ott angolt tanít", 360, 2415, R), gap(4, 2760, 615), piece(u". Otthon", 3360, 1095, L),
+            gap(5, 4440, 1695), piece(u", délben ebédel", 6120, 2295, R), gap(6, 8400, 495), piece(u",", 8880, 255, L)}},
+    {2640, {piece(u"este a menzán", 360, 1935, R), gap(7, 2280, 1695), piece(u". Én nem főz", 3960, 1695, R),
+            gap(8, 5640, 495), piece(u".", 6120, 255, L)}},
+    {3360, {piece(u"Hol", 360, 735, C), gap(9, 1080, 975), piece(u"? Hol", 2040, 975, C), gap(10, 3000, 1455),
+            piece(u"? Mit olvas", 4440, 1575, R), gap(11, 6000, 495), piece(u"? Főz", 6480, 855, L), gap(12, 7320, 495),
+            piece(u"otthon?", 7800, 1095, C)}},
+    {3840, {piece(u"Mit", 360, 735, C), gap(13, 1080, 1695), piece(u"? Tanul", 2760, 1215, R), gap(14, 3960, 495),
+            piece(u"sokat? Mit néz", 4440, 3255, R), gap(15, 7680, 495), piece(u"?", 8160, 375, L)}},
+    {4320, {piece(u"Mit vesz", 360, 1215, R), gap(16, 1560, 615), piece(u"? Honnan", 2160, 1455, C),
+            gap(17, 3600, 1095), piece(u"? Hová", 4680, 1095, C), gap(18, 5760, 1095), piece(u"?", 6840, 375, L)}},
+};
+
+QLabel* makePersonLabel(QWidget* parent, const QString& name, const QString& text, int left, int top)
+{
+    QLabel* label = makeLabel(parent, name, text, uiFont(QStringLiteral("MS Sans Serif"), 13.5, true),
+                              Qt::AlignHCenter | Qt::AlignVCenter);
+    setBackground(label, lightGreen);
+    setForeground(label, black);
+    setSingleBorder(label);
+    place(label, left, top, 735, 375);
+    return label;
+}
+
 } // namespace
 
-ex06d5::ex06d5(Module1& module) : ExerciseWindow(module, settings())
+ex06d5::ex06d5(Module1& module) : GapFillWindow(module, settings(), drillSettings())
 {
+    const QFont textFont = uiFont(QStringLiteral("MS Serif"), 13.5, true);
+    int label = 0;
+    for (const Row& row : rows) {
+        for (const Element& e : row.elements) {
+            if (!e.text) {
+                placeGap(e.gap, e.left, row.top, e.width, e.height);
+                Text1[e.gap]->setAlignment(isEndingGap(e.gap) ? Qt::AlignLeft : Qt::AlignHCenter);
+                setLook(Text1[e.gap], gapSettings().afterRestart);
+                continue;
+            }
+            Label1[label] = makeTextPiece(content(), QStringLiteral("Label1(%1)").arg(label), QString::fromUtf16(e.text),
+                                          textFont, e.alignment, white, e.left, row.top, e.width, e.height);
+            ++label;
+        }
+    }
+    Label5 = makePersonLabel(content(), QStringLiteral("Label5"), QStringLiteral(u"Én"), 5880, 720);
+    Label6 = makePersonLabel(content(), QStringLiteral("Label6"), QStringLiteral("Te"), 6720, 2880);
+
     finishLayout();
+}
+
+bool ex06d5::isEndingGap(int gap)
+{
+    switch (gap) {
+    case 2: case 4: case 6: case 8: case 11: case 12: case 14: case 15: case 16:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ex06d5::loadExercise()
+{
+    raglista();
+}
+
+void ex06d5::raglista()
+{
+    expected = {QStringLiteral("vagyok"),     QStringLiteral("lakom"),      QStringLiteral("ek"),
+                QStringLiteral("dolgozom"),   QStringLiteral("ok"),         QStringLiteral("reggelizem"),
+                QStringLiteral("ek"),         QStringLiteral(u"vacsorázom"), QStringLiteral(u"ök"),
+                QStringLiteral("laksz"),      QStringLiteral("dolgozol"),   QStringLiteral("ol"),
+                QStringLiteral(u"öl"),        QStringLiteral("reggelizel"), QStringLiteral("sz"),
+                QStringLiteral("el"),         QStringLiteral("el"),         QStringLiteral(u"jössz"),
+                QStringLiteral(u"mész")};
+}
+
+QString ex06d5::expectedAnswer(int gap) const
+{
+    return expected[gap];
+}
+
+void ex06d5::startPreparation()
+{
+    // Also into accepted gaps: they stay locked and counted but show the base form again.
+    for (const auto& [gap, form] : baseForms)
+        Text1[gap]->setText(QString::fromUtf16(form));
 }

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
@@ -53,13 +54,45 @@ void setForeground(QWidget* widget, const QColor& color)
     widget->setPalette(palette);
 }
 
+namespace {
+
+// A black one-pixel box laid over a control, following its size. A QFrame box on the label itself would
+// be drawn in the text's colour.
+class SingleBorder final : public QFrame
+{
+public:
+    explicit SingleBorder(QWidget* owner) : QFrame(owner)
+    {
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setLineWidth(1);
+        QPalette p = palette();
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            p.setColor(group, QPalette::WindowText, Qt::black);
+        setPalette(p);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(owner->rect());
+        owner->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            setGeometry(static_cast<QWidget*>(watched)->rect());
+        return false;
+    }
+};
+
+} // namespace
+
 void setSingleBorder(QLabel* label)
 {
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setLineWidth(1);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::WindowText));
-    label->setPalette(palette);
+    if (label->findChild<SingleBorder*>(QString(), Qt::FindDirectChildrenOnly))
+        return;
+    label->setFrameStyle(QFrame::NoFrame);
+    label->setContentsMargins(1, 1, 1, 1);
+    new SingleBorder(label);
 }
 
 void setRaisedPanel(QLabel* label)

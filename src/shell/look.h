@@ -15,7 +15,7 @@ QFont uiFont(const QString& family, double points, bool bold = false, bool itali
 void setBackground(QWidget* widget, const QColor& color);
 void setForeground(QWidget* widget, const QColor& color);
 
-// A label with a single black border, or framed and raised like a 3-D panel.
+// A label with a single black border (its text keeps its colour), or framed and raised like a 3-D panel.
 void setSingleBorder(QLabel* label);
 void setRaisedPanel(QLabel* label);
 

@@ -47,8 +47,18 @@ void fitText(QWidget* control)
             // Widen a wrapped label (about its centre when centred) until its lines fit its height;
             // when even twice the width does not do, let it grow downwards instead.
             int width = given.width();
-            while (label->heightForWidth(width) > given.height() && width < 2 * given.width())
-                ++width;
+            if (label->heightForWidth(width) > given.height()) {
+                // The narrowest width up to twice the given one at which the lines fit.
+                int low = width;
+                int high = 2 * given.width();
+                if (label->heightForWidth(high) <= given.height()) {
+                    while (high - low > 1) {
+                        const int middle = (low + high) / 2;
+                        (label->heightForWidth(middle) > given.height() ? low : high) = middle;
+                    }
+                }
+                width = high;
+            }
             if (label->heightForWidth(width) > given.height()) {
                 wanted.setHeight(label->heightForWidth(given.width()));
             } else if (width > given.width()) {

@@ -1,11 +1,13 @@
 #include "ex06d1.h"
 
+#include "answerkey.h"
 #include "entrybox.h"
 #include "look.h"
 #include "module1.h"
 #include "twips.h"
 
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 
 namespace {
@@ -45,6 +47,13 @@ const std::array<QString, 4> suffixes{QStringLiteral(" 1/a."), QStringLiteral(" 
 ex06d1::ex06d1(Module1& module) : ExerciseWindow(module, settings())
 {
     const QFont boxFont = uiFont(QStringLiteral("MS Serif"), 13.5, true);
+    const QFont buttonFont = uiFont(QStringLiteral("MS Sans Serif"), 9.75, true);
+
+    Text3 = new EntryBox(content());
+    Text3->setObjectName(QStringLiteral("Text3"));
+    Text3->setFont(boxFont);
+    Text3->setLog();
+    place(Text3, 240, 1080, 8655, 2535);
 
     Label3 = makeLabel(content(), QStringLiteral("Label3"), QString(), uiFont(QStringLiteral("MS Sans Serif"), 13.5, true),
                        Qt::AlignCenter);
@@ -53,6 +62,11 @@ ex06d1::ex06d1(Module1& module) : ExerciseWindow(module, settings())
     setSingleBorder(Label3);
     place(Label3, 840, 3840, 1815, 495);
     Label3->hide();
+
+    Label1 = makeLabel(content(), QStringLiteral("Label1"), QString(), uiFont(QStringLiteral("MS Sans Serif"), 24, true),
+                       Qt::AlignCenter);
+    setForeground(Label1, QColor(0x00, 0x00, 0xFF));
+    place(Label1, 2760, 3840, 375, 495);
 
     Text1 = new EntryBox(content());
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -72,12 +86,38 @@ ex06d1::ex06d1(Module1& module) : ExerciseWindow(module, settings())
     useNext(Text2);
     setCharFocusTarget(Text2);
 
+    Label5 = makeLabel(content(), QStringLiteral("Label5"),
+                       QStringLiteral(" If you want to practise with an extended variant  of this exercise, click the "
+                                      "\"Plus\" button:"),
+                       buttonFont, Qt::AlignHCenter | Qt::AlignTop);
+    Label5->setWordWrap(true);
+    setBackground(Label5, QColor(0xCF, 0xEE, 0xEE));
+    setSingleBorder(Label5);
+    place(Label5, 6120, 3720, 3015, 1095);
+
+    Command9 = new QPushButton(QStringLiteral("&Plus"), content());
+    Command9->setObjectName(QStringLiteral("Command9"));
+    Command9->setFont(buttonFont);
+    Command9->setAutoDefault(true);
+    place(Command9, 7320, 4800, 735, 495);
+
+    // The word and its suffix are typed one after the other, then Next.
+    setTabOrder(Text1, Text2);
+    setTabOrder(Text2, Command2);
+
+    connect(Command1, &QPushButton::clicked, this, &ex06d1::startClicked);
+    connect(Command2, &QPushButton::clicked, this, &ex06d1::control);
+    connect(Command4, &QPushButton::clicked, this, &ex06d1::solutionClicked);
+    connect(Command9, &QPushButton::clicked, this, &ex06d1::plusClicked);
+
     finishLayout();
 }
 
 void ex06d1::loadExercise()
 {
     navButtons[variantButtons[module().drill]]->setEnabled(false);
+    state.done = 0;
+    state.item = 0;
 }
 
 QString ex06d1::captionSuffix() const
@@ -118,11 +158,116 @@ void ex06d1::fals()
 
 void ex06d1::Change()
 {
+    Command1->setEnabled(true);
+    Command1->setText(QStringLiteral("&Start"));
+    Label5->show();
+    Command9->show();
+    Command9->setEnabled(true);
+    Command2->setEnabled(false);
+    Command4->setEnabled(false);
+    Text1->setText(QString());
+    Text2->setText(QString());
+    Label1->clear();
+    Text3->setText(QString());
+    state.reset();
+
     Module1& m = module();
     m.texts();
     m.title += captionSuffix();
     navButtons[variantButtons[m.drill]]->setEnabled(false);
     setWindowTitle(m.title);
+}
+
+void ex06d1::startClicked()
+{
+    if (!Command9->isHidden())
+        Command9->setEnabled(false);
+    Text3->setText(QString());
+    const int drill = module().drill;
+    state.start(drill);
+    draw(runRange(drill, state.plus));
+    Command2->setEnabled(true);
+    Command4->setEnabled(true);
+    Text2->setFocus(Qt::OtherFocusReason);
+    Command1->setEnabled(false);
+}
+
+void ex06d1::solutionClicked()
+{
+    module().warn(solutionText(state.item, state.solution));
+}
+
+void ex06d1::plusClicked()
+{
+    Change();
+    state.plus = 1;
+    Label5->hide();
+    Command9->hide();
+    Command1->setFocus(Qt::OtherFocusReason);
+}
+
+void ex06d1::control()
+{
+    // Next is enabled only while a run is on; without one there is nothing to check.
+    if (state.goal == 0)
+        return;
+    if (state.control(module().drill, Text1->text(), Text2->text()))
+        correct();
+    else
+        wrong();
+}
+
+void ex06d1::correct()
+{
+    Text3->setText(Text3->text() + state.correct(module().drill));
+    Label1->clear();
+    Text1->setText(QString());
+    Text2->setText(QString());
+    Text2->setFocus(Qt::OtherFocusReason);
+    Randi();
+}
+
+void ex06d1::wrong()
+{
+    state.wrong();
+    Module1& m = module();
+    m.beep();
+    m.warn(m.msgWrong);
+}
+
+void ex06d1::Randi()
+{
+    draw(runRange(module().drill, state.plus));
+}
+
+void ex06d1::draw(IndexRange range)
+{
+    if (state.draw(module().random(), module().drill, range))
+        showItem();
+    else
+        endOfRun();
+}
+
+void ex06d1::showItem()
+{
+    const int drill = module().drill;
+    Text1->setText(state.word(drill));
+    if (drill < 2)
+        Label1->setText(state.mark);
+}
+
+void ex06d1::endOfRun()
+{
+    module().warn(module().msgDone);
+    Command4->setEnabled(false);
+    Command2->setEnabled(false);
+    if (!Command9->isHidden())
+        Command9->setEnabled(true);
+    Label1->clear();
+    state.endRun();
+    Command1->setEnabled(true);
+    Command1->setText(QStringLiteral("&Restart"));
+    Command1->setFocus(Qt::OtherFocusReason);
 }
 
 void ex06d1::showBadge(int variant)

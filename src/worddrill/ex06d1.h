@@ -2,6 +2,7 @@
 
 #include "exercisewindow.h"
 #include "navigation.h"
+#include "wordrun.h"
 
 class EntryBox;
 class QLabel;
@@ -16,9 +17,16 @@ public:
 
     void openedAs(int variant) override;
 
-    EntryBox* Text1;   // word box
-    EntryBox* Text2;   // suffix box
-    QLabel* Label3;    // suffix badge of 3/a and 3/b
+    EntryBox* Text3;     // log of the accepted answers
+    QLabel* Label3;      // suffix badge of 3/a and 3/b
+    QLabel* Label1;      // hint mark
+    EntryBox* Text1;     // word box
+    EntryBox* Text2;     // suffix box
+    QLabel* Label5;      // invitation to the extended variant
+    QPushButton* Command9; // Plus
+
+    // The run: banks, item on show, expected answer, progress.
+    const WordRun& run() const { return state; }
 
 protected:
     void loadExercise() override;
@@ -26,7 +34,19 @@ protected:
     void switchVariant(int variant) override;
 
 private:
+    void startClicked();
+    void solutionClicked();
+    void plusClicked();
+    void control();
+    void correct();
+    void wrong();
+    void Randi();
+    void draw(IndexRange range);
+    void endOfRun();
+    void showItem();
     void fals();
     void Change();
     void showBadge(int variant);
+
+    WordRun state;
 };

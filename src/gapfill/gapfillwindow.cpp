@@ -1,0 +1,150 @@
+#include "gapfillwindow.h"
+
+#include "entrybox.h"
+#include "gaprules.h"
+#include "module1.h"
+#include "twips.h"
+
+#include <QPushButton>
+
+namespace {
+
+const QString restartCaption = QStringLiteral("&Restart");
+
+} // namespace
+
+GapFillWindow::GapFillWindow(Module1& module, FrameSettings frame, GapFillSettings settings)
+    : ExerciseWindow(module, std::move(frame)), g(std::move(settings))
+{
+    for (int i = 0; i < g.gaps; ++i) {
+        auto* gap = new EntryBox(content());
+        gap->setObjectName(QStringLiteral("Text1(%1)").arg(i));
+        gap->setFont(g.gapFont);
+        gap->setSmall();
+        gap->setCaretToEndOnFocus(g.caretToEnd);
+        useNext(gap);
+        connect(gap, &EntryBox::focused, this, [this, i] { current = i; });
+        Text1.append(gap);
+    }
+    for (int i = 1; i < g.gaps; ++i)
+        setTabOrder(Text1[i - 1], Text1[i]);
+
+    connect(Command1, &QPushButton::clicked, this, &GapFillWindow::start);
+    connect(Command2, &QPushButton::clicked, this, &GapFillWindow::next);
+    connect(Command4, &QPushButton::clicked, this, &GapFillWindow::solution);
+}
+
+const GapFillSettings& GapFillWindow::gapSettings() const
+{
+    return g;
+}
+
+void GapFillWindow::placeGap(int i, int left, int top, int width, int height)
+{
+    place(Text1[i], left, top, width, height);
+}
+
+void GapFillWindow::setLook(EntryBox* box, const GapLook& look)
+{
+    box->setColors(look.background, look.text);
+    if (look.points > 0)
+        box->setPointSize(look.points);
+}
+
+bool GapFillWindow::isRight(int gap) const
+{
+    return isRightAnswer(Text1[gap]->text(), expectedAnswer(gap));
+}
+
+QString GapFillWindow::solutionText(int gap) const
+{
+    return g.solutionPrefix + expectedAnswer(gap);
+}
+
+GapLook GapFillWindow::acceptedLook(int /*gap*/) const
+{
+    return g.accepted;
+}
+
+GapLook GapFillWindow::restartLook(int /*gap*/) const
+{
+    return g.afterRestart;
+}
+
+void GapFillWindow::start()
+{
+    // The caption never goes back to "&Start": from the first completion on every press is a Restart.
+    if (Command1->text() == restartCaption) {
+        for (int i = 0; i < g.gaps; ++i) {
+            Text1[i]->setLocked(false);
+            Text1[i]->setText(QString());
+            setLook(Text1[i], restartLook(i));
+        }
+        solved = 0;
+    }
+    startPreparation();
+    current = 0;
+    focusCurrent();
+    Command4->setEnabled(true);
+    Command2->setEnabled(true);
+}
+
+void GapFillWindow::next()
+{
+    // A gap that was accepted once is not judged or counted again; Next moves on as the search does.
+    if (Text1[current]->isLocked()) {
+        dodo();
+        return;
+    }
+    if (isRight(current))
+        Oke();
+    else
+        Hiba();
+}
+
+void GapFillWindow::Oke()
+{
+    EntryBox* gap = Text1[current];
+    setLook(gap, acceptedLook(current));
+    gap->setLocked(true);
+    lockedWith(current);
+    ++solved;
+    if (solved >= g.gaps) {
+        module().warn(module().msgDone);
+        Command1->setText(restartCaption);
+        Command2->setEnabled(false);
+        Command4->setEnabled(false);
+        return;
+    }
+    dodo();
+}
+
+void GapFillWindow::Hiba()
+{
+    module().beep();
+    module().warn(module().msgWrong);
+    focusCurrent();
+}
+
+void GapFillWindow::dodo()
+{
+    QList<bool> locked;
+    for (EntryBox* gap : Text1)
+        locked.append(gap->isLocked());
+    const int found = ::dodo(current, locked);
+    if (found == current)
+        return;
+    current = found;
+    focusCurrent();
+}
+
+void GapFillWindow::solution()
+{
+    module().warn(solutionText(current));
+    focusCurrent();
+}
+
+void GapFillWindow::focusCurrent()
+{
+    Text1[current]->setFocus(Qt::OtherFocusReason);
+}

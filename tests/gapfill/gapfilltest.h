@@ -1,0 +1,145 @@
+#pragma once
+
+// Driving a gap-fill window as a learner does, and reading what it paints.
+
+#include "blanks.h"
+#include "entrybox.h"
+#include "exercisewindow.h"
+#include "navigation.h"
+#include "testmodule.h"
+#include "windows.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMap>
+#include <QPushButton>
+#include <QTest>
+
+// Opens an exercise window through the navigation (which runs its load) and activates it.
+template<class W>
+W* openExercise(TestModule& t, const QString& name)
+{
+    registerWindows(t.m.navigation());
+    auto* window = qobject_cast<W*>(t.m.navigation().open(name));
+    if (!window || !activate(window))
+        qFatal("%s did not open", qPrintable(name));
+    return window;
+}
+
+inline EntryBox* gap(QWidget* window, int i)
+{
+    return child<EntryBox>(window, QStringLiteral("Text1(%1)").arg(i));
+}
+
+inline QPushButton* button(QWidget* window, const char* name)
+{
+    return child<QPushButton>(window, QString::fromLatin1(name));
+}
+
+inline void clickInto(EntryBox* box)
+{
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+}
+
+// Types keys into a box, Ctrl+Enter for every "\n".
+inline void typeWithBreaks(EntryBox* box, const QString& keys)
+{
+    const QStringList parts = keys.split(u'\n');
+    for (int i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier);
+        typeKeys(box, parts[i]);
+    }
+}
+
+// Replaces the box's text by what the keys type, as a learner erasing it first.
+inline void retype(EntryBox* box, const QString& keys)
+{
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
+    typeWithBreaks(box, keys);
+}
+
+inline EntryBox* focusedBox()
+{
+    return qobject_cast<EntryBox*>(QApplication::focusWidget());
+}
+
+inline void enter(QWidget* box)
+{
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+// The box's inside as painted.
+inline QImage painted(EntryBox* box)
+{
+    return box->viewport()->grab().toImage();
+}
+
+// The colour of the box's inside where no text stands (its bottom-left corner, in the document margin).
+inline QColor paintedBackground(EntryBox* box)
+{
+    const QImage image = painted(box);
+    return image.pixelColor(0, image.height() - 1);
+}
+
+// Whether some pixel of the box's inside has exactly this colour (the full strokes of its letters do).
+inline bool paintsColour(EntryBox* box, const QColor& colour)
+{
+    const QImage image = painted(box).convertToFormat(QImage::Format_RGB32);
+    const QRgb wanted = colour.rgb();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == wanted)
+                return true;
+    return false;
+}
+
+// A label or a box placed with place() still stands where it was put (it did not have to grow).
+inline bool atItsPlace(QWidget* control)
+{
+    return control->geometry() == control->property("lumboPlace").toRect();
+}
+
+// Whether a one-line text fits inside a small box in the box's font at the given size.
+inline bool fitsInBox(EntryBox* box, const QString& text, double points)
+{
+    QFont font = box->font();
+    font.setPointSizeF(points);
+    const int inner = box->viewport()->width() - 2; // the document margin on both sides
+    return QFontMetrics(font).horizontalAdvance(text) <= inner;
+}
+
+// A gap-fill text as it reads on screen: its elements (labels and boxes) row by row and left to right,
+// each one's text after a blank, except for the elements in attached (endings typed right after a stem)
+// and for pieces that start with punctuation. Runs of blanks count as one.
+inline QString readText(const QList<QWidget*>& elements, const QList<QWidget*>& attached)
+{
+    QMap<int, QMap<int, QWidget*>> rows; // top, left
+    for (QWidget* element : elements)
+        rows[element->y()][element->x()] = element;
+    QString text;
+    for (const auto& row : rows) {
+        for (QWidget* element : row) {
+            const auto* label = qobject_cast<QLabel*>(element);
+            const QString piece = label ? label->text() : trimBlanks(static_cast<EntryBox*>(element)->text());
+            if (piece.isEmpty())
+                continue;
+            const bool joined = attached.contains(element) || QStringLiteral(".,:?").contains(piece.front());
+            text += (joined ? QString() : QStringLiteral(" ")) + piece;
+        }
+    }
+    return text.simplified();
+}
+
+// Elements of one row that overlap more than the one pixel column neighbours share, by name.
+inline QStringList overlaps(const QList<QWidget*>& elements)
+{
+    QStringList out;
+    for (QWidget* a : elements)
+        for (QWidget* b : elements)
+            if (a != b && a->y() == b->y() && a->x() < b->x() && a->geometry().right() > b->x())
+                out.append(a->objectName() + QStringLiteral(" / ") + b->objectName());
+    return out;
+}
