@@ -223,6 +223,25 @@ private Q_SLOTS:
         }
     }
 
+    void everySentenceFitsOnOneLine()
+    {
+        Drill d;
+        const auto room = [](QWidget* control) {
+            if (auto* box = qobject_cast<EntryBox*>(control))
+                return box->viewport()->width() - 2 * int(box->document()->documentMargin());
+            return control->contentsRect().width();
+        };
+        const auto fits = [&](QWidget* control, const QString& text) {
+            return QFontMetrics(control->font()).horizontalAdvance(text) <= room(control);
+        };
+        for (const QString& singular : singularSentences())
+            QVERIFY2(fits(d.sentence(), singular), qPrintable(singular));
+        for (const QString& plural : pluralSentences()) {
+            QVERIFY2(fits(d.box(), plural), qPrintable(plural));
+            QVERIFY2(fits(d.log(), plural + QStringLiteral("*")), qPrintable(plural));
+        }
+    }
+
     void tidyingOnNext_data()
     {
         QTest::addColumn<int>("item");
