@@ -1,8 +1,16 @@
 #include "ex06d4.h"
 
+#include "blanks.h"
 #include "entrybox.h"
 #include "look.h"
+#include "module1.h"
+#include "tidying.h"
 #include "twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
@@ -34,13 +42,32 @@ FrameSettings settings()
     return s;
 }
 
+const QString plusHint = QStringLiteral(
+    " If you want to practise with an extended variant  of this exercise, click the \"Plus\" button:");
+
 } // namespace
 
 ex06d4::ex06d4(Module1& module) : ExerciseWindow(module, settings())
 {
+    const QFont sentenceFont = uiFont(QStringLiteral("MS Serif"), 13.5, true);
+
+    Text3 = new EntryBox(content());
+    Text3->setObjectName(QStringLiteral("Text3"));
+    Text3->setFont(sentenceFont);
+    Text3->setLog();
+    Text3->setAlignment(Qt::AlignHCenter);
+    Text3->setColors(QColor(0xFF, 0xFF, 0xDD), Qt::black);
+    place(Text3, 240, 1080, 8895, 2535);
+
+    Label3 = makeLabel(content(), QStringLiteral("Label3"), QString(), sentenceFont, Qt::AlignCenter);
+    Label3->setWordWrap(true);
+    setBackground(Label3, QColor(0xDD, 0xFF, 0xFF));
+    setSingleBorder(Label3);
+    place(Label3, 720, 3720, 5295, 405);
+
     Text2 = new EntryBox(content());
     Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setFont(uiFont(QStringLiteral("MS Serif"), 13.5, true));
+    Text2->setFont(sentenceFont);
     Text2->setSmall();
     Text2->setAlignment(Qt::AlignHCenter);
     Text2->setColors(Qt::white, Qt::black);
@@ -49,5 +76,187 @@ ex06d4::ex06d4(Module1& module) : ExerciseWindow(module, settings())
     useNext(Text2);
     setCharFocusTarget(Text2);
 
+    Label5 = makeLabel(content(), QStringLiteral("Label5"), plusHint,
+                       uiFont(QStringLiteral("Times New Roman"), 11.25, true), Qt::AlignCenter);
+    Label5->setWordWrap(true);
+    setBackground(Label5, QColor(0xDD, 0xFF, 0xDD));
+    setSingleBorder(Label5);
+    place(Label5, 6600, 3720, 2535, 1095);
+
+    Command9 = new QPushButton(QStringLiteral("&Plus"), content());
+    Command9->setObjectName(QStringLiteral("Command9"));
+    Command9->setFont(uiFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    Command9->setAutoDefault(true);
+    place(Command9, 7560, 4800, 735, 495);
+
+    // Tab walks the boxes in the order of their numbers.
+    setTabOrder(Text2, Text3);
+
+    connect(Command1, &QPushButton::clicked, this, &ex06d4::startClicked);
+    connect(Command2, &QPushButton::clicked, this, &ex06d4::nextClicked);
+    connect(Command4, &QPushButton::clicked, this, &ex06d4::solutionClicked);
+    connect(Command9, &QPushButton::clicked, this, &ex06d4::plusClicked);
+
     finishLayout();
+}
+
+void ex06d4::loadExercise()
+{
+    mond1lista();
+    mond2lista();
+    done = 0;
+    item = 0;
+}
+
+void ex06d4::mond1lista()
+{
+    singulars = singularSentences();
+}
+
+void ex06d4::mond2lista()
+{
+    plurals = pluralSentences();
+}
+
+void ex06d4::showSentence(const QString& sentence)
+{
+    Label3->setText(sentence);
+    fitText(Label3);
+}
+
+void ex06d4::appendToLog(const QString& line)
+{
+    // Added at the end of the document, so that the lines already there are not read back and rewritten.
+    QTextCursor end(Text3->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(line);
+}
+
+void ex06d4::startClicked()
+{
+    Command2->setEnabled(true);
+    if (!Command9->isHidden())
+        Command9->setEnabled(false);
+    Text3->setText(QString());
+    mond1lista();
+    const SentenceRange range = sentenceRange(plus);
+    goal = range.goal;
+    draw(range.lower, range.upper);
+    charButton->show();
+    Text2->setFocus(Qt::OtherFocusReason);
+    Command1->setEnabled(false);
+    Command2->setEnabled(true);
+    Command4->setEnabled(true);
+}
+
+void ex06d4::Randi()
+{
+    const SentenceRange range = sentenceRange(plus);
+    draw(range.lower, range.upper);
+}
+
+void ex06d4::draw(int lower, int upper)
+{
+    if (done >= goal) {
+        accomplished();
+        return;
+    }
+    const int drawn = drawSentence(module().random(), singulars, lower, upper);
+    if (drawn < 0)
+        return;
+    item = drawn;
+    showSentence(singulars[item]);
+}
+
+void ex06d4::nextClicked()
+{
+    Module1& m = module();
+    // The box keeps what the learner typed while the warnings are up; the tidied sentence goes back
+    // into it afterwards, so that the learner sees what is judged.
+    m.answer = trimBlanks(Text2->text());
+    spaces(m.answer);
+    if (capital(m.answer)) {
+        m.beep();
+        m.warn(m.msgCapital);
+    }
+    if (fullstop(m.answer))
+        m.warn(m.msgFullStop);
+    Text2->setText(m.answer);
+    control();
+}
+
+void ex06d4::control()
+{
+    typed = trimBlanks(Text2->text());
+    if (isRightPlural(plurals, item, typed))
+        correct();
+    else
+        wrong();
+}
+
+void ex06d4::wrong()
+{
+    missed = 1;
+    module().beep();
+    module().warn(module().msgWrong);
+}
+
+void ex06d4::correct()
+{
+    if (missed == 0) {
+        appendToLog(typed + module().crlf);
+        singulars[item].clear();
+        ++done;
+    } else {
+        appendToLog(typed + QStringLiteral("*") + module().crlf);
+        missed = 0;
+    }
+    Text2->setText(QString());
+    Text2->setFocus(Qt::OtherFocusReason);
+    Randi();
+}
+
+void ex06d4::accomplished()
+{
+    module().warn(module().msgDone);
+    Command2->setEnabled(false);
+    Command4->setEnabled(false);
+    if (!Command9->isHidden())
+        Command9->setEnabled(true);
+    showSentence(QString());
+    done = 0;
+    goal = 0;
+    Command1->setEnabled(true);
+    Command1->setText(QStringLiteral("&Restart"));
+    Command1->setFocus(Qt::OtherFocusReason);
+}
+
+void ex06d4::solutionClicked()
+{
+    module().warn(module().msgSolution + plurals[item]);
+    Text2->setFocus(Qt::OtherFocusReason);
+}
+
+void ex06d4::Change()
+{
+    Command1->setEnabled(true);
+    Command1->setText(QStringLiteral("&Start"));
+    Label5->show();
+    Command9->show();
+    Text2->setText(QString());
+    showSentence(QString());
+    Text3->setText(QString());
+    item = 0;
+    done = 0;
+    goal = 0;
+    plus = 0;
+}
+
+void ex06d4::plusClicked()
+{
+    Change();
+    plus = 1;
+    Command1->setFocus(Qt::OtherFocusReason);
+    Label5->hide();
+    Command9->hide();
 }

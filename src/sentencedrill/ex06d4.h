@@ -1,10 +1,14 @@
 #pragma once
 
 #include "exercisewindow.h"
+#include "sentencebank.h"
 
 class EntryBox;
+class QLabel;
+class QPushButton;
 
-// Exercise 4: whole sentences put into the plural.
+// Exercise 4: whole sentences put into the plural, in a basic variant (7 sentences) and a Plus variant
+// (21 sentences). Typed sentences are tidied (blanks, capital letter, final mark) before they are judged.
 class ex06d4 : public ExerciseWindow
 {
     Q_OBJECT
@@ -12,5 +16,39 @@ class ex06d4 : public ExerciseWindow
 public:
     explicit ex06d4(Module1& module);
 
-    EntryBox* Text2;   // the learner's sentence
+    EntryBox* Text3;     // log of right answers
+    QLabel* Label3;      // the sentence to put into the plural
+    EntryBox* Text2;     // the learner's sentence
+    QLabel* Label5;      // Plus hint
+    QPushButton* Command9; // Plus
+
+protected:
+    void loadExercise() override;
+
+private:
+    void startClicked();
+    void nextClicked();
+    void solutionClicked();
+    void plusClicked();
+
+    void mond1lista();
+    void mond2lista();
+    void Randi();
+    void draw(int lower, int upper);
+    void control();
+    void correct();
+    void wrong();
+    void Change();
+    void accomplished();
+    void showSentence(const QString& sentence);
+    void appendToLog(const QString& line);
+
+    int item = 0;      // index of the sentence on show
+    int done = 0;      // first-attempt right answers in this run
+    int goal = 0;      // right answers the run needs; 0 between runs
+    int missed = 0;    // 1 once the sentence on show has had a wrong answer
+    int plus = 0;      // 0 basic, 1 Plus
+    QString typed;     // the sentence as judged
+    Sentences singulars;
+    Sentences plurals;
 };

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+class Random;
+
+// The sentences of exercise 4: 21 singular sentences, each with the same sentence in the plural. The first
+// 7 make the basic variant, all 21 the Plus variant. Tables are aligned by index.
+constexpr int sentenceCount = 21;
+using Sentences = std::array<QString, sentenceCount>;
+
+// The singular sentences in bank order, every entry present.
+Sentences singularSentences();
+// The plurals: entry i is the solution of singular sentence i.
+Sentences pluralSentences();
+
+// The index range a run draws from and the number of first-attempt right answers it needs.
+struct SentenceRange
+{
+    int lower;
+    int upper;
+    int goal;
+};
+// plus: 0 for the basic variant, 1 for Plus.
+SentenceRange sentenceRange(int plus);
+
+// Whether typed is a right plural of sentence item: exactly its plural, or at index 4 also the second
+// accepted form "Azok a fotelok kényelmesek.".
+bool isRightPlural(const Sentences& plurals, int item, const QString& typed);
+
+// Draws the index of a sentence still present in singulars (not empty), lower..upper, re-seeding before
+// every attempt and drawing again over the whole range. Returns -1 when none is present.
+int drawSentence(Random& random, const Sentences& singulars, int lower, int upper);
