@@ -124,14 +124,6 @@ void ex06d4::showSentence(const QString& sentence)
     fitText(Label3);
 }
 
-void ex06d4::appendToLog(const QString& line)
-{
-    // Added at the end of the document, so that the lines already there are not read back and rewritten.
-    QTextCursor end(Text3->document());
-    end.movePosition(QTextCursor::End);
-    end.insertText(line);
-}
-
 void ex06d4::startClicked()
 {
     Command2->setEnabled(true);
@@ -204,11 +196,11 @@ void ex06d4::wrong()
 void ex06d4::correct()
 {
     if (missed == 0) {
-        appendToLog(typed + module().crlf);
+        Text3->appendText(typed + module().crlf);
         singulars[item].clear();
         ++done;
     } else {
-        appendToLog(typed + QStringLiteral("*") + module().crlf);
+        Text3->appendText(typed + QStringLiteral("*") + module().crlf);
         missed = 0;
     }
     Text2->setText(QString());

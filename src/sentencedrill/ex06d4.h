@@ -41,7 +41,6 @@ private:
     void Change();
     void accomplished();
     void showSentence(const QString& sentence);
-    void appendToLog(const QString& line);
 
     int item = 0;      // index of the sentence on show
     int done = 0;      // first-attempt right answers in this run

@@ -29,6 +29,13 @@ void EntryBox::setText(const QString& text)
     setPlainText(text);
 }
 
+void EntryBox::appendText(const QString& text)
+{
+    QTextCursor end = textCursor();
+    end.movePosition(QTextCursor::End);
+    end.insertText(text);
+}
+
 void EntryBox::setNextButton(QAbstractButton* button)
 {
     next = button;
@@ -79,7 +86,10 @@ void EntryBox::setLog()
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(this, &QTextEdit::textChanged, this, [this] {
-        caretToEnd();
+        // Text added with appendText() has carried the caret along already; moving it again would lay
+        // out the whole log once more.
+        if (!textCursor().atEnd())
+            caretToEnd();
         verticalScrollBar()->setValue(verticalScrollBar()->maximum());
     });
 }

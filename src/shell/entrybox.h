@@ -20,6 +20,8 @@ public:
     // The text as it stands, line breaks as '\n' and no-break spaces kept.
     QString text() const;
     void setText(const QString& text);
+    // Adds text at the end without reading back and rewriting what the box holds.
+    void appendText(const QString& text);
 
     void setNextButton(QAbstractButton* next);
     void setAccentKeys(bool on);

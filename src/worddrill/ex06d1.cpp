@@ -219,7 +219,7 @@ void ex06d1::control()
 
 void ex06d1::correct()
 {
-    Text3->setText(Text3->text() + state.correct(module().drill));
+    Text3->appendText(state.correct(module().drill));
     Label1->clear();
     Text1->setText(QString());
     Text2->setText(QString());
