@@ -19,7 +19,7 @@ echo "== start-up and memory =="
 build-release/bench/startup "$runs" "6. lecke" "bare menu" -- build-release/src/lumbo -- build-release/bench/bare
 
 for bench in build-release/bench/bench_*; do
-  [ -x "$bench" ] || continue
+  [ -f "$bench" ] && [ -x "$bench" ] || continue
   echo "== $(basename "$bench") =="
-  "$bench" --benchmark_counters_tabular=true
+  QT_QPA_PLATFORM=offscreen "$bench" --benchmark_counters_tabular=true
 done

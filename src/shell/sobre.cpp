@@ -83,7 +83,8 @@ sobre::sobre(Module1& module) : QWidget(nullptr, Qt::Window), m(module)
     Command1->setFont(uiFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     Command1->setAutoDefault(true);
     setBackground(Command1, QColor(0xC0, 0xC0, 0xC0));
-    place(Command1, 360, 2760, 855, 375);
+    // "&OK" fits its place; not measuring it keeps its font from loading before the splash is up.
+    Command1->setGeometry(twipsRect(360, 2760, 855, 375));
     Command1->hide();
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 
