@@ -27,10 +27,11 @@ book frame3.png 80
 convert -size 48x48 xc:none -fill '#2A62B8' -draw "circle 24,24 24,2" \
   -fill white -draw "circle 24,13 24,9" -draw "roundrectangle 20,20 28,38 2,2" info.png
 
-# The picture on the main menu's exercise buttons: a pencil over a line.
-convert -size 32x32 xc:none -fill "$ink" -draw "rectangle 4,27 28,29" \
-  -fill '#F2C14E' -draw "polygon 9,22 22,6 26,10 13,26" -fill "$red" -draw "polygon 22,6 24,4 28,8 26,10" \
-  -fill '#303030' -draw "polygon 9,22 13,26 7,28" pencil.png
+# The picture on the main menu's exercise buttons: a pencil over a line. Drawn at 64 pixels, so that it
+# stays sharp on screens scaled to 200 % (the buttons show it 22 pixels wide at 100 %).
+convert -size 64x64 xc:none -fill "$ink" -draw "rectangle 8,54 56,59" \
+  -fill '#F2C14E' -draw "polygon 18,44 44,12 52,20 26,52" -fill "$red" -draw "polygon 44,12 48,8 56,16 52,20" \
+  -fill '#303030' -draw "polygon 18,44 26,52 14,56" pencil.png
 
 # The window icon: the book on a green tile, with a red acute accent above it.
 convert -size 256x256 xc:none -fill "$green" -draw "roundrectangle 8,8 248,248 40,40" \

@@ -7,6 +7,7 @@
 #include "twips.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 #include <vector>
 
@@ -113,6 +114,8 @@ ex06d2::ex06d2(Module1& module) : GapFillWindow(module, settings(), drillSetting
     Text2->setCaretToEndOnFocus(true);
     Text2->setText(lastWord);
     useNext(Text2);
+    Text2->setAccessibleName(QStringLiteral("Word before gap 16"));
+    Text2->setAccessibleDescription(QStringLiteral("Its ending may have to change too"));
 
     int label = 0;
     for (const Row& row : rows) {
@@ -138,7 +141,7 @@ ex06d2::ex06d2(Module1& module) : GapFillWindow(module, settings(), drillSetting
             Label1[label++] = l;
         }
     }
-    setTabOrder(Text1[15], Text2);
+    setTabChain(gapChain() << Text2 << Command2 << charButton);
 
     finishLayout();
 }

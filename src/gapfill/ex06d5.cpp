@@ -129,6 +129,8 @@ ex06d5::ex06d5(Module1& module) : GapFillWindow(module, settings(), drillSetting
     }
     Label5 = makePersonLabel(content(), QStringLiteral("Label5"), QStringLiteral(u"Én"), 5880, 720);
     Label6 = makePersonLabel(content(), QStringLiteral("Label6"), QStringLiteral("Te"), 6720, 2880);
+    Label5->setAccessibleDescription(QStringLiteral("Rows 1 to 4 are told in this person"));
+    Label6->setAccessibleDescription(QStringLiteral("Rows 5 to 7 ask in this person"));
 
     finishLayout();
 }

@@ -6,6 +6,7 @@
 #include "twips.h"
 
 #include <QComboBox>
+#include <QPushButton>
 
 namespace {
 
@@ -123,7 +124,6 @@ ex06d6::ex06d6(Module1& module) : GapFillWindow(module, settings(), drillSetting
 
     // The fixed text can be typed into, but nothing reads it; Enter in it presses Next like in a gap.
     const QFont textFont = uiFont(QStringLiteral("MS Serif"), 13.5, true);
-    QWidget* previous = Text1.last();
     for (const Box& b : boxes) {
         auto* box = new EntryBox(content());
         box->setObjectName(QStringLiteral("Text2(%1)").arg(b.number));
@@ -134,8 +134,7 @@ ex06d6::ex06d6(Module1& module) : GapFillWindow(module, settings(), drillSetting
         box->setText(QString::fromUtf16(b.text));
         useNext(box);
         place(box, b.left, b.top, b.width, 435);
-        setTabOrder(previous, box);
-        previous = box;
+        box->setAccessibleName(QStringLiteral("Text %1 of 15").arg(b.number + 1));
         Text2[b.number] = box;
     }
     setBackground(Text2[0], green);
@@ -146,7 +145,14 @@ ex06d6::ex06d6(Module1& module) : GapFillWindow(module, settings(), drillSetting
     Karin->setFont(uiFont(QStringLiteral("MS Sans Serif"), 12, true));
     setBackground(Karin, green);
     place(Karin, 4680, 600, 1455, 420);
-    setTabOrder(previous, Karin);
+    Karin->setAccessibleName(QStringLiteral("Person"));
+    Karin->setAccessibleDescription(QStringLiteral("The person the text is told in"));
+    // The person above the text first, then the gaps by number, then the fixed text by number.
+    QList<QWidget*> chain{Karin};
+    chain << gapChain();
+    for (EntryBox* box : Text2)
+        chain << box;
+    setTabChain(chain << Command2 << charButton);
     connect(Karin, &QComboBox::activated, this, [this](int index) { choose(Karin->itemText(index)); });
 
     finishLayout();

@@ -52,10 +52,11 @@ GapFillWindow::GapFillWindow(Module1& module, FrameSettings frame, GapFillSettin
         gap->setCaretToEndOnFocus(g.caretToEnd);
         useNext(gap);
         connect(gap, &EntryBox::focused, this, [this, i] { current = i; });
+        gap->setAccessibleName(QStringLiteral("Gap %1 of %2").arg(i + 1).arg(g.gaps));
         Text1.append(gap);
     }
-    for (int i = 1; i < g.gaps; ++i)
-        setTabOrder(Text1[i - 1], Text1[i]);
+    // Tab walks the gaps in the order of their numbers, then Next and Char below them.
+    setTabChain(gapChain() << Command2 << charButton);
 
     connect(Command1, &QPushButton::clicked, this, &GapFillWindow::start);
     connect(Command2, &QPushButton::clicked, this, &GapFillWindow::next);
@@ -65,6 +66,11 @@ GapFillWindow::GapFillWindow(Module1& module, FrameSettings frame, GapFillSettin
 const GapFillSettings& GapFillWindow::gapSettings() const
 {
     return g;
+}
+
+QList<QWidget*> GapFillWindow::gapChain() const
+{
+    return {Text1.cbegin(), Text1.cend()};
 }
 
 void GapFillWindow::placeGap(int i, int left, int top, int width, int height)

@@ -56,6 +56,8 @@ public:
 protected:
     const GapFillSettings& gapSettings() const;
 
+    // The gaps in the order of their numbers, for the Tab order.
+    QList<QWidget*> gapChain() const;
     // Puts gap i at left, top with width x height, in twips.
     void placeGap(int i, int left, int top, int width, int height = 435);
     void setLook(EntryBox* box, const GapLook& look);

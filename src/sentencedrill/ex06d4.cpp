@@ -64,6 +64,7 @@ ex06d4::ex06d4(Module1& module) : ExerciseWindow(module, settings())
     setBackground(Label3, QColor(0xDD, 0xFF, 0xFF));
     setSingleBorder(Label3);
     place(Label3, 720, 3720, 5295, 405);
+    Label3->setAccessibleDescription(QStringLiteral("Sentence to put into the plural"));
 
     Text2 = new EntryBox(content());
     Text2->setObjectName(QStringLiteral("Text2"));
@@ -75,6 +76,8 @@ ex06d4::ex06d4(Module1& module) : ExerciseWindow(module, settings())
     place(Text2, 240, 4200, 6255, 495);
     useNext(Text2);
     setCharFocusTarget(Text2);
+    Text2->setAccessibleName(QStringLiteral("Sentence in the plural"));
+    Text2->setAccessibleDescription(QStringLiteral("Type the sentence in the plural, then press Enter"));
 
     Label5 = makeLabel(content(), QStringLiteral("Label5"), plusHint,
                        uiFont(QStringLiteral("Times New Roman"), 11.25, true), Qt::AlignCenter);
@@ -88,9 +91,10 @@ ex06d4::ex06d4(Module1& module) : ExerciseWindow(module, settings())
     Command9->setFont(uiFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     Command9->setAutoDefault(true);
     place(Command9, 7560, 4800, 735, 495);
+    Command9->setAccessibleDescription(QStringLiteral("Switches to the extended variant of this exercise"));
 
-    // Tab walks the boxes in the order of their numbers.
-    setTabOrder(Text2, Text3);
+    // Tab walks the boxes in the order of their numbers, then the buttons of the row below.
+    setTabChain({Text2, Text3, charButton, Command2, Command9});
 
     connect(Command1, &QPushButton::clicked, this, &ex06d4::startClicked);
     connect(Command2, &QPushButton::clicked, this, &ex06d4::nextClicked);

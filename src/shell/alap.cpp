@@ -22,17 +22,18 @@ struct Row
     const char16_t* description;
     int variant;        // word-drill variant, or -1
     const char* window; // the window opened when there is no variant
+    const char* exercise; // the exercise's number as the book writes it
 };
 
 const std::array<Row, 8> rows{{
-    {"AniButton1", u"&1a", "Label1", u"Put in the correct plural suffixes.", u"(Plural forms of nouns.)", 0, ""},
-    {"AniPushButton1", u"1&b", "Label2", u"Put in the correct plural suffixes.", u"(Plural forms of adjectives.)", 1, ""},
-    {"AniPushButton2", u"&2", "Label6", u"Fill in the gaps with plural suffixes if needed.", u"(The plural in sentences.)", -1, "ex06d2"},
-    {"AniPushButton3", u"3&a", "Label3", u"Put in the correct suffixes.", u"(Adverbs of place: Honnan?  -ból/-ből)", 2, ""},
-    {"AniPushButton4", u"&3b", "Label4", u"Put in the correct suffixes.", u"(Adverbs of place: Honnan?  -ról/-ről)", 3, ""},
-    {"AniPushButton5", u"&4", "Label5", u"Put the sentences into the plural.", u"(The plural in sentences.)", -1, "ex06d4"},
-    {"AniPushButton6", u"&5", "Label7", u"Put in the  missing verbs or suffixes.", u"(Special verb groups: -ik; -s, -sz, -z; megy)", -1, "ex06d5"},
-    {"AniPushButton7", u"&6", "Label8", u"Put in the  missing verbs or suffixes.", u"(Verb forms in Singular and Plural)", -1, "ex06d6"},
+    {"AniButton1", u"&1a", "Label1", u"Put in the correct plural suffixes.", u"(Plural forms of nouns.)", 0, "", "1/a"},
+    {"AniPushButton1", u"1&b", "Label2", u"Put in the correct plural suffixes.", u"(Plural forms of adjectives.)", 1, "", "1/b"},
+    {"AniPushButton2", u"&2", "Label6", u"Fill in the gaps with plural suffixes if needed.", u"(The plural in sentences.)", -1, "ex06d2", "2"},
+    {"AniPushButton3", u"3&a", "Label3", u"Put in the correct suffixes.", u"(Adverbs of place: Honnan?  -ból/-ből)", 2, "", "3/a"},
+    {"AniPushButton4", u"&3b", "Label4", u"Put in the correct suffixes.", u"(Adverbs of place: Honnan?  -ról/-ről)", 3, "", "3/b"},
+    {"AniPushButton5", u"&4", "Label5", u"Put the sentences into the plural.", u"(The plural in sentences.)", -1, "ex06d4", "4"},
+    {"AniPushButton6", u"&5", "Label7", u"Put in the  missing verbs or suffixes.", u"(Special verb groups: -ik; -s, -sz, -z; megy)", -1, "ex06d5", "5"},
+    {"AniPushButton7", u"&6", "Label8", u"Put in the  missing verbs or suffixes.", u"(Verb forms in Singular and Plural)", -1, "ex06d6", "6"},
 }};
 
 } // namespace
@@ -62,12 +63,17 @@ alap::alap(Module1& module) : QMainWindow(nullptr), m(module)
         button->setAutoDefault(true);
         place(button, 360, top, 1095, 510);
         connect(button, &QPushButton::clicked, this, [this, r] { openRow(r); });
+        // The number is the button's name; what the exercise is about is read with it.
+        button->setAccessibleDescription(QStringLiteral("Opens exercise %1: %2 %3")
+                                             .arg(QLatin1String(row.exercise), QString::fromUtf16(row.instruction),
+                                                  QString::fromUtf16(row.description)));
         buttons[r] = button;
 
         QLabel* instruction;
         if (r == 5) {
             auto* clickable = new ClickableLabel(content);
             connect(clickable, &ClickableLabel::clicked, this, [this] { openRow(5); });
+            clickable->setAccessibleDescription(QStringLiteral("Opens exercise 4"));
             instruction = clickable;
         } else {
             instruction = new QLabel(content);
@@ -90,6 +96,7 @@ alap::alap(Module1& module) : QMainWindow(nullptr), m(module)
     Command1->setAutoDefault(true);
     place(Command1, 2400, 6240, 1215, 495);
     connect(Command1, &QPushButton::clicked, this, [this] { m.end(); });
+    Command1->setAccessibleDescription(QStringLiteral("Ends the program"));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));

@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-// A label (text or picture) that reacts to a click like a button; with the focus, Space and Enter press it.
+// A label (text or picture) that reacts to a click like a button. It takes the focus by Tab and by click;
+// with the focus, Space and Enter press it, and a focus frame shows once it was reached by the keyboard.
 class ClickableLabel : public QLabel
 {
     Q_OBJECT
@@ -14,6 +15,13 @@ Q_SIGNALS:
     void clicked();
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool keyboardFocus = false; // the focus came by Tab or Shift+Tab: show the focus frame
 };

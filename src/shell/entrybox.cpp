@@ -83,6 +83,7 @@ void EntryBox::setSmall()
 void EntryBox::setLog()
 {
     setLocked(true);
+    setAccessibleName(QStringLiteral("Log of right answers"));
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(this, &QTextEdit::textChanged, this, [this] {

@@ -31,7 +31,8 @@ public:
     void setAlignment(Qt::Alignment alignment);
     // A one-line gap: about 1 px of margin, no scroll bars, word wrap.
     void setSmall();
-    // A log: read-only, vertical scroll bar, always showing its newest line.
+    // A log of right answers (its accessible name): read-only, vertical scroll bar, always showing its
+    // newest line.
     void setLog();
     void setColors(const QColor& background, const QColor& text);
     void setPointSize(double points);

@@ -19,6 +19,10 @@ const std::array<QString, 8> navCaptions{QStringLiteral("&1a"), QStringLiteral("
                                          QStringLiteral("&5"),  QStringLiteral("&6")};
 // Where each navigation button goes: a word-drill variant, or a window.
 const std::array<int, 8> navVariants{0, 1, -1, 2, 3, -1, -1, -1};
+// The exercise each navigation button goes to, as the book numbers it.
+const std::array<QString, 8> navExercises{QStringLiteral("1/a"), QStringLiteral("1/b"), QStringLiteral("2"),
+                                          QStringLiteral("3/a"), QStringLiteral("3/b"), QStringLiteral("4"),
+                                          QStringLiteral("5"),   QStringLiteral("6")};
 const std::array<QString, 8> navWindows{QString(), QString(), QStringLiteral("ex06d2"), QString(), QString(),
                                         QStringLiteral("ex06d4"), QStringLiteral("ex06d5"), QStringLiteral("ex06d6")};
 
@@ -49,9 +53,11 @@ ExerciseWindow::ExerciseWindow(Module1& module, FrameSettings settings)
     Command4 = makeButton(area, QStringLiteral("Command4"), QStringLiteral("Sol&ution"), buttonFont);
     place(Command4, 1080, 0, 1095, 495);
     Command4->setEnabled(false);
+    Command4->setAccessibleDescription(QStringLiteral("Shows the correct solution"));
     Command3 = makeButton(area, QStringLiteral("Command3"), QStringLiteral("Clos&e"), buttonFont);
     place(Command3, 2160, 0, 1095, 495);
     connect(Command3, &QPushButton::clicked, this, &ExerciseWindow::closeClicked);
+    Command3->setAccessibleDescription(QStringLiteral("Back to the main menu"));
 
     Label4 = makeLabel(area, QStringLiteral("Label4"), QStringLiteral("Go to exercise:"),
                        uiFont(QStringLiteral("Arial"), 12, true), Qt::AlignHCenter | Qt::AlignTop);
@@ -62,6 +68,7 @@ ExerciseWindow::ExerciseWindow(Module1& module, FrameSettings settings)
         navButtons[i] = makeButton(area, s.navNames[i], navCaptions[i], navFont);
         place(navButtons[i], 6840 + 600 * (i % 4), i < 4 ? 0 : 480, 615, 495);
         connect(navButtons[i], &QPushButton::clicked, this, [this, i] { navigate(i); });
+        navButtons[i]->setAccessibleDescription(QStringLiteral("Go to exercise ") + navExercises[i]);
     }
     if (s.own >= 0)
         navButtons[s.own]->setEnabled(false);
@@ -72,11 +79,13 @@ ExerciseWindow::ExerciseWindow(Module1& module, FrameSettings settings)
     Command2 = makeButton(area, QStringLiteral("Command2"), QStringLiteral("&Next"), buttonFont);
     place(Command2, s.nextPlace);
     Command2->setEnabled(false);
+    Command2->setAccessibleDescription(QStringLiteral("Checks the answer; Enter in a box does the same"));
 
     charButton = makeButton(area, s.charName, QStringLiteral("&Char"), buttonFont);
     place(charButton, s.charPlace);
     charButton->setVisible(!s.charHidden);
     connect(charButton, &QPushButton::clicked, this, &ExerciseWindow::charClicked);
+    charButton->setAccessibleDescription(QStringLiteral("Shows or hides the keys for the Hungarian letters"));
 
     helpLine = makeLabel(area, s.helpName,
                          (s.helpLeadingBlank ? QStringLiteral(" ") : QString()) + accentHelpLine(), s.helpFont,
@@ -86,6 +95,7 @@ ExerciseWindow::ExerciseWindow(Module1& module, FrameSettings settings)
     setSingleBorder(helpLine);
     place(helpLine, 240, 5400, 8895, 375);
     helpLine->hide();
+    helpLine->setAccessibleDescription(QStringLiteral("Keys for the Hungarian letters"));
 
     mnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
@@ -108,6 +118,17 @@ ExerciseWindow::ExerciseWindow(Module1& module, FrameSettings settings)
     mnuAbout = mnuHelp->addAction(QStringLiteral("&About"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
     connect(mnuAbout, &QAction::triggered, this, [this] { m.navigation().about(); });
+}
+
+void ExerciseWindow::setTabChain(const QList<QWidget*>& controls)
+{
+    // Reading order along the top: Start, Solution, Close, then the navigation bar row by row.
+    QList<QWidget*> chain{Command1, Command4, Command3};
+    for (QPushButton* button : navButtons)
+        chain.append(button);
+    chain.append(controls);
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 }
 
 void ExerciseWindow::finishLayout()
@@ -190,6 +211,7 @@ void ExerciseWindow::charClicked()
     case FrameSettings::CharFocus::OnShow:
         if (helpLine->isVisible()) {
             helpLine->hide();
+    helpLine->setAccessibleDescription(QStringLiteral("Keys for the Hungarian letters"));
         } else {
             helpLine->show();
             if (charTarget)

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QMainWindow>
 #include <QRect>
 
@@ -93,6 +94,9 @@ protected:
     virtual QString captionSuffix() const;
     // A click on a navigation button of a word-drill variant while this window runs the word drill.
     virtual void switchVariant(int /*variant*/) {}
+    // The Tab order: the top bar (Start, Solution, Close, the navigation bar), then these controls in
+    // this order; the window's first focus is on Start.
+    void setTabChain(const QList<QWidget*>& controls);
     // Finishes the layout once the subclass has placed its controls.
     void finishLayout();
 

@@ -64,6 +64,8 @@ sobre::sobre(Module1& module) : QWidget(nullptr, Qt::Window), m(module)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setScaledContents(true);
     place(Image1, 4560, 120, 495, 495);
+    Image1->setAccessibleName(QStringLiteral(u"Lumbó"));
+    Image1->setAccessibleDescription(QStringLiteral("An open book, animated"));
 
     Label6 = makeLabel(SSPanel1, QStringLiteral("Label6"), QStringLiteral("For more information click here:"),
                        uiFont(QStringLiteral("Times New Roman"), 9.75, false, true));
@@ -74,7 +76,9 @@ sobre::sobre(Module1& module) : QWidget(nullptr, Qt::Window), m(module)
     Image2->setScaledContents(true);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setPixmap(QPixmap(QStringLiteral(":/pictures/info.png")));
-    Image2->setToolTip(QStringLiteral("About Lumbó!"));
+    Image2->setToolTip(QStringLiteral(u"About Lumbó!"));
+    Image2->setAccessibleName(QStringLiteral(u"About Lumbó!"));
+    Image2->setAccessibleDescription(QStringLiteral("Shows the About message"));
     place(Image2, 4680, 2640, 360, 360);
     connect(Image2, &ClickableLabel::clicked, this, [this] { m.inform(aboutText(), QStringLiteral(u"About Lumbó!")); });
 
@@ -87,6 +91,9 @@ sobre::sobre(Module1& module) : QWidget(nullptr, Qt::Window), m(module)
     Command1->setGeometry(twipsRect(360, 2760, 855, 375));
     Command1->hide();
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    Command1->setAccessibleDescription(QStringLiteral("Closes the About window"));
+    // Reading order: OK on the left first, then the picture on the right.
+    setTabOrder(Command1, Image2);
 
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(800);
@@ -127,6 +134,8 @@ void sobre::aboutRequest()
     setCursor(Qt::ArrowCursor);
     Command1->setEnabled(true);
     Command1->show();
+    // Like the default button of a dialog: Enter closes the window at once.
+    Command1->setFocus(Qt::OtherFocusReason);
 }
 
 QString sobre::aboutText() const

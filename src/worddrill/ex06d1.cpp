@@ -62,11 +62,13 @@ ex06d1::ex06d1(Module1& module) : ExerciseWindow(module, settings())
     setSingleBorder(Label3);
     place(Label3, 840, 3840, 1815, 495);
     Label3->hide();
+    Label3->setAccessibleDescription(QStringLiteral("The suffixes to choose from"));
 
     Label1 = makeLabel(content(), QStringLiteral("Label1"), QString(), uiFont(QStringLiteral("MS Sans Serif"), 24, true),
                        Qt::AlignCenter);
     setForeground(Label1, QColor(0x00, 0x00, 0xFF));
     place(Label1, 2760, 3840, 375, 495);
+    Label1->setAccessibleDescription(QStringLiteral("Hint mark"));
 
     Text1 = new EntryBox(content());
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -76,6 +78,8 @@ ex06d1::ex06d1(Module1& module) : ExerciseWindow(module, settings())
     Text1->setCaretToEndOnFocus(true);
     place(Text1, 3120, 3840, 2055, 495);
     useNext(Text1);
+    Text1->setAccessibleName(QStringLiteral("Word"));
+    Text1->setAccessibleDescription(QStringLiteral("Change its end where the stem changes"));
 
     Text2 = new EntryBox(content());
     Text2->setObjectName(QStringLiteral("Text2"));
@@ -85,6 +89,8 @@ ex06d1::ex06d1(Module1& module) : ExerciseWindow(module, settings())
     place(Text2, 5160, 3840, 735, 495);
     useNext(Text2);
     setCharFocusTarget(Text2);
+    Text2->setAccessibleName(QStringLiteral("Suffix"));
+    Text2->setAccessibleDescription(QStringLiteral("Type the suffix of the word, then press Enter"));
 
     Label5 = makeLabel(content(), QStringLiteral("Label5"),
                        QStringLiteral(" If you want to practise with an extended variant  of this exercise, click the "
@@ -100,10 +106,11 @@ ex06d1::ex06d1(Module1& module) : ExerciseWindow(module, settings())
     Command9->setFont(buttonFont);
     Command9->setAutoDefault(true);
     place(Command9, 7320, 4800, 735, 495);
+    Command9->setAccessibleDescription(QStringLiteral("Switches to the extended variant of this exercise"));
 
-    // The word and its suffix are typed one after the other, then Next.
-    setTabOrder(Text1, Text2);
-    setTabOrder(Text2, Command2);
+    // Reading order: the log, then the word and its suffix typed one after the other, then Next, and
+    // Char and Plus in the row below.
+    setTabChain({Text3, Text1, Text2, Command2, charButton, Command9});
 
     connect(Command1, &QPushButton::clicked, this, &ex06d1::startClicked);
     connect(Command2, &QPushButton::clicked, this, &ex06d1::control);

@@ -1,0 +1,444 @@
+// The program with the keyboard alone: access keys, Tab, typing and Enter take a learner from the main menu
+// through one exercise of each kind and the About window, and every stop of Tab has an accessible name.
+#include "entrybox.h"
+#include "ex06d1.h"
+#include "ex06d4.h"
+#include "navigation.h"
+#include "sentencebank.h"
+#include "testmodule.h"
+#include "windows.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// Where a key goes: an open menu or drop-down list first, else the widget with the focus.
+QWidget* keyTarget()
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
+    if (QWidget* focus = QApplication::focusWidget())
+        return focus;
+    return QApplication::activeWindow();
+}
+
+void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* target = keyTarget();
+    QVERIFY2(target, "no widget to send a key to");
+    QTest::keyClick(target, k, modifiers);
+}
+
+// An access key: Alt with a letter or digit. A button pressed by its access key shows itself pressed for
+// a moment and clicks when it comes up again; this waits for that.
+void alt(char c)
+{
+    QWidget* target = keyTarget();
+    QVERIFY2(target, "no widget to send a key to");
+    QTest::keyClick(target, c, Qt::AltModifier);
+    const bool released = QTest::qWaitFor([] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            for (auto* button : window->findChildren<QAbstractButton*>())
+                if (button->isDown())
+                    return false;
+        return true;
+    });
+    QVERIFY2(released, "a button stayed down");
+}
+
+// The keys an English keyboard types for a Hungarian text: the accented letters come from the accent keys.
+QString englishKeys(const QString& text)
+{
+    static const QString letters = QStringLiteral(u"áéíóöőúüűÁÉÍÓÖŐÚÜŰ");
+    static const QString keys = QStringLiteral("';`=0[]-\\\":~+){}_|");
+    QString out;
+    for (QChar c : text) {
+        const qsizetype at = letters.indexOf(c);
+        out += at >= 0 ? keys.at(at) : c;
+    }
+    return out;
+}
+
+// Types text key by key into whatever has the focus.
+void type(const QString& text)
+{
+    for (QChar c : englishKeys(text)) {
+        QWidget* target = keyTarget();
+        QVERIFY2(target, "no widget to type into");
+        QTest::keyClick(target, static_cast<char>(c.unicode()));
+    }
+}
+
+QString focusName()
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
+}
+
+QString accessible(QWidget* widget, QAccessible::Text kind)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(kind) : QString();
+}
+
+// The window that an access key opened, once it is active.
+template<class W = QWidget>
+W* arrived(const QString& name)
+{
+    QWidget* window = nullptr;
+    (void)QTest::qWaitFor([&] { return (window = openWindow(name)) != nullptr; }, 2000);
+    if (!window || !activate(window))
+        return nullptr;
+    return qobject_cast<W*>(window);
+}
+
+// The main menu, as the splash leaves it.
+QWidget* mainMenu(TestModule& t)
+{
+    registerWindows(t.m.navigation());
+    t.m.seen = 1;
+    QWidget* menu = t.m.navigation().open(QStringLiteral("alap"));
+    if (!menu || !activate(menu))
+        return nullptr;
+    return menu;
+}
+
+// Presses Tab until the focus is on name; returns how many presses it took, or -1.
+int tabTo(const QString& name, Qt::Key k = Qt::Key_Tab)
+{
+    for (int presses = 1; presses <= 60; ++presses) {
+        QTest::keyClick(keyTarget(), k);
+        if (focusName() == name)
+            return presses;
+    }
+    return -1;
+}
+
+const QString solutionPrefix = QStringLiteral("The correct solution is: ");
+
+} // namespace
+
+class TestKeyboard : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Exercise 1/a: Alt+1, Enter on Start, the word changed in the word box (Shift+Tab there), Tab to the
+    // suffix box, Enter; Solution with Alt+U; Close with Alt+E.
+    void wordDrill()
+    {
+        TestModule t;
+        QVERIFY(mainMenu(t));
+        t.random.scriptIndices({30}, 0, 32); // szoba: szobá + k
+        alt('1');
+        auto* w = arrived<ex06d1>(QStringLiteral("ex06d1"));
+        QVERIFY(w);
+        QCOMPARE(focusName(), QStringLiteral("Command1"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("Text2"));
+        QCOMPARE(w->Text1->text(), QStringLiteral("szoba"));
+
+        key(Qt::Key_Backtab);
+        QCOMPARE(focusName(), QStringLiteral("Text1"));
+        key(Qt::Key_Backspace);
+        type(QStringLiteral(u"á"));
+        key(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("Text2"));
+        type(QStringLiteral("k"));
+        key(Qt::Key_Return);
+        QCOMPARE(w->Text3->text(), QStringLiteral(u"szobák; "));
+        QCOMPARE(t.messages.events(), QStringList());
+        QCOMPARE(focusName(), QStringLiteral("Text2"));
+
+        alt('u');
+        QCOMPARE(t.messages.texts(), QStringList{solutionPrefix + w->run().solution});
+
+        QPointer<ex06d1> gone = w;
+        alt('e');
+        QWidget* menu = arrived(QStringLiteral("alap"));
+        QVERIFY(menu);
+        QTRY_VERIFY(gone.isNull());
+        QCOMPARE(focusName(), QStringLiteral("Command1")); // End
+    }
+
+    // Exercise 4: Alt+4, Enter on Start, the plural typed on an English keyboard, Enter; Tab from the box
+    // reaches the log; Solution with Alt+U; Close with Alt+E.
+    void sentenceDrill()
+    {
+        TestModule t;
+        QVERIFY(mainMenu(t));
+        t.random.scriptIndices({3}, 0, 6);
+        alt('4');
+        auto* w = arrived<ex06d4>(QStringLiteral("ex06d4"));
+        QVERIFY(w);
+        QCOMPARE(focusName(), QStringLiteral("Command1"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("Text2"));
+
+        const QString plural = pluralSentences()[3];
+        type(plural);
+        key(Qt::Key_Return);
+        QCOMPARE(t.messages.events(), QStringList());
+        QCOMPARE(w->Text3->text(), plural + QStringLiteral("\n"));
+
+        key(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("Text3"));
+        key(Qt::Key_Backtab);
+        QCOMPARE(focusName(), QStringLiteral("Text2"));
+        alt('u');
+        QCOMPARE(t.messages.texts().size(), 1);
+        QVERIFY(t.messages.texts().constFirst().startsWith(QStringLiteral("The correct solution is:")));
+        QCOMPARE(focusName(), QStringLiteral("Text2"));
+
+        alt('e');
+        QVERIFY(arrived(QStringLiteral("alap")));
+    }
+
+    // Exercise 2: Alt+2, Alt+S, a gap answered with Enter moves on to the next gap, Tab and Shift+Tab go
+    // between gaps by their numbers, Solution with Alt+U; Close with Alt+E.
+    void gapFill()
+    {
+        TestModule t;
+        QVERIFY(mainMenu(t));
+        alt('2');
+        QWidget* w = arrived(QStringLiteral("ex06d2"));
+        QVERIFY(w);
+        alt('s');
+        QCOMPARE(focusName(), QStringLiteral("Text1(0)"));
+        type(QStringLiteral("ek"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("Text1(1)"));
+        type(QStringLiteral("ok"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("Text1(2)"));
+        QCOMPARE(t.messages.events(), QStringList());
+
+        key(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("Text1(3)"));
+        key(Qt::Key_Backtab);
+        QCOMPARE(focusName(), QStringLiteral("Text1(2)"));
+        alt('u');
+        QCOMPARE(t.messages.texts(), QStringList{QStringLiteral("The correct suffix is: ek")});
+
+        // A wrong answer keeps the focus in its gap.
+        type(QStringLiteral("ak"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("Text1(2)"));
+        QCOMPARE(t.messages.beeps(), 1);
+
+        alt('e');
+        QVERIFY(arrived(QStringLiteral("alap")));
+    }
+
+    // Exercise 6: the person chosen with the arrow keys and through the opened list, then a gap answered
+    // for that person.
+    void personSelector()
+    {
+        TestModule t;
+        QVERIFY(mainMenu(t));
+        alt('6');
+        QWidget* w = arrived(QStringLiteral("ex06d6"));
+        QVERIFY(w);
+        auto* pronoun = child<EntryBox>(w, QStringLiteral("Text2(0)"));
+        QVERIFY(tabTo(QStringLiteral("Karin")) > 0);
+        key(Qt::Key_Down);
+        QCOMPARE(child<QComboBox>(w, QStringLiteral("Karin"))->currentText(), QStringLiteral(u"én"));
+        QCOMPARE(pronoun->text(), QStringLiteral(u"(Én)"));
+
+        key(Qt::Key_Down, Qt::AltModifier); // opens the list
+        QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        QCOMPARE(pronoun->text(), QStringLiteral("(Te)"));
+        // The offscreen platform hands the activation back to the window late; a desktop does it at once.
+        QVERIFY(activate(w));
+        QTRY_COMPARE(focusName(), QStringLiteral("Karin"));
+
+        alt('s');
+        QCOMPARE(focusName(), QStringLiteral("Text1(0)"));
+        type(QStringLiteral("vagy"));
+        key(Qt::Key_Return);
+        QCOMPARE(t.messages.events(), QStringList());
+        QVERIFY(child<EntryBox>(w, QStringLiteral("Text1(0)"))->isLocked());
+        QCOMPARE(focusName(), QStringLiteral("Text1(1)"));
+
+        alt('e');
+        QVERIFY(arrived(QStringLiteral("alap")));
+    }
+
+    // The About window from the Help menu: the picture reached by Tab, shows a focus frame and is pressed
+    // by Space; OK closes with Enter. End with Alt+E ends the program.
+    void aboutWindow()
+    {
+        TestModule t;
+        QVERIFY(mainMenu(t));
+        alt('h');
+        QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+        key(Qt::Key_A);
+        QWidget* about = arrived(QStringLiteral("sobre"));
+        QVERIFY(about);
+        QCOMPARE(focusName(), QStringLiteral("Command1")); // OK
+
+        auto* picture = child<QLabel>(about, QStringLiteral("Image2"));
+        const QImage unfocused = picture->grab().toImage();
+        key(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("Image2"));
+        QVERIFY(picture->grab().toImage() != unfocused); // the focus shows
+        key(Qt::Key_Space);
+        QCOMPARE(t.messages.log.size(), 1);
+        QCOMPARE(t.messages.last().caption, QStringLiteral(u"About Lumbó!"));
+
+        key(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("Command1"));
+        QPointer<QWidget> gone = about;
+        key(Qt::Key_Return);
+        QTRY_VERIFY(gone.isNull());
+
+        QWidget* menu = openWindow(QStringLiteral("alap"));
+        QVERIFY(menu && activate(menu));
+        alt('e');
+        QCOMPARE(t.quits, 1);
+    }
+
+    // Tab walks every window in its order, from Start (the first focus) round to Start again, and every
+    // stop has an accessible name. Taken while the exercise runs, so that Next and Solution take part.
+    void tabOrder_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("order");
+
+        // Start is disabled while a word or sentence drill runs; the gap-fill windows keep it.
+        const QStringList running{QStringLiteral("Command4"), QStringLiteral("Command3")};
+        const QStringList top = QStringList{QStringLiteral("Command1")} + running;
+        auto names = [](const QString& pattern, int from, int to) {
+            QStringList out;
+            for (int i = from; i <= to; ++i)
+                out.append(pattern.arg(i));
+            return out;
+        };
+        QTest::newRow("ex06d1 1/a")
+            << QStringLiteral("ex06d1")
+            << running + QStringList{"Command5", "Command13", "Command6", "Command7", "Command15", "Command8", "Command14",
+                                 "Text3", "Text1", "Text2", "Command2", "Command11"};
+        QTest::newRow("ex06d4")
+            << QStringLiteral("ex06d4")
+            << running + QStringList{"Command10", "Command5", "Command13", "Command6", "Command7", "Command8", "Command14",
+                                 "Text2", "Text3", "Command11", "Command2"};
+        QTest::newRow("ex06d2")
+            << QStringLiteral("ex06d2")
+            << top + QStringList{"Command5", "Command6", "Command7", "Command8", "Command11", "Command12", "Command13"}
+                   + names(QStringLiteral("Text1(%1)"), 0, 15) + QStringList{"Text2", "Command2", "Command10"};
+        QTest::newRow("ex06d5")
+            << QStringLiteral("ex06d5")
+            << top + QStringList{"Command5", "Command6", "Command7", "Command8", "Command11", "Command12", "Command13"}
+                   + names(QStringLiteral("Text1(%1)"), 0, 18) + QStringList{"Command2", "Command10"};
+        QTest::newRow("ex06d6")
+            << QStringLiteral("ex06d6")
+            << top + QStringList{"Command5", "Command6", "Command7", "Command8", "Command11", "Command12", "Command13",
+                                 "Karin"}
+                   + names(QStringLiteral("Text1(%1)"), 0, 9) + names(QStringLiteral("Text2(%1)"), 0, 14)
+                   + QStringList{"Command2", "Command10"};
+        QTest::newRow("alap")
+            << QStringLiteral("alap")
+            << QStringList{"AniButton1", "AniPushButton1", "AniPushButton2", "AniPushButton3", "AniPushButton4",
+                           "AniPushButton5", "Label5", "AniPushButton6", "AniPushButton7", "Command1"};
+    }
+    void tabOrder()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, order);
+        TestModule t;
+        QWidget* menu = mainMenu(t);
+        QVERIFY(menu);
+        QWidget* w = menu;
+        if (window != QStringLiteral("alap")) {
+            w = window == QStringLiteral("ex06d1") ? t.m.navigation().openWordDrill(0, menu)
+                                                   : t.m.navigation().open(window, menu);
+            QVERIFY(w && activate(w));
+            QCOMPARE(focusName(), QStringLiteral("Command1"));
+            key(Qt::Key_Return); // Start
+        } else {
+            QCOMPARE(focusName(), order.constFirst());
+        }
+
+        // From wherever Start put the focus, once round.
+        QStringList walked;
+        QStringList unnamed;
+        for (int i = 0; i < order.size(); ++i) {
+            key(Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus && focus->window() == w);
+            walked.append(focus->objectName());
+            if (accessible(focus, QAccessible::Name).trimmed().isEmpty())
+                unnamed.append(focus->objectName());
+        }
+        const qsizetype start = walked.indexOf(order.constFirst());
+        QVERIFY(start >= 0);
+        QCOMPARE(walked.mid(start) + walked.mid(0, start), order);
+        QCOMPARE(unnamed, QStringList());
+    }
+
+    // The names and descriptions that tell what a control is for where its caption does not.
+    void namesAndDescriptions_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        auto row = [](const char* tag, const char* window, const char* control, const char16_t* name,
+                      const char* description) {
+            QTest::newRow(tag) << QString::fromLatin1(window) << QString::fromLatin1(control)
+                               << QString::fromUtf16(name) << QString::fromLatin1(description);
+        };
+        row("word box", "ex06d1", "Text1", u"Word", "Change its end where the stem changes");
+        row("suffix box", "ex06d1", "Text2", u"Suffix", "Type the suffix of the word, then press Enter");
+        row("word drill log", "ex06d1", "Text3", u"Log of right answers", "");
+        row("navigation", "ex06d1", "Command6", u"3a", "Go to exercise 3/a");
+        row("Plus", "ex06d1", "Command9", u"Plus", "Switches to the extended variant of this exercise");
+        row("sentence", "ex06d4", "Label3", u"", "Sentence to put into the plural");
+        row("sentence log", "ex06d4", "Text3", u"Log of right answers", "");
+        row("gap", "ex06d2", "Text1(3)", u"Gap 4 of 16", "");
+        row("last gap's word", "ex06d2", "Text2", u"Word before gap 16", "Its ending may have to change too");
+        row("verb gap", "ex06d5", "Text1(18)", u"Gap 19 of 19", "");
+        row("person", "ex06d6", "Karin", u"Person", "The person the text is told in");
+        row("fixed text", "ex06d6", "Text2(14)", u"Text 15 of 15", "");
+        row("menu button", "alap", "AniPushButton5", u"4", "Opens exercise 4: Put the sentences into the plural. (The plural in sentences.)");
+        row("About picture", "sobre", "Image2", u"About Lumbó!", "Shows the About message");
+    }
+    void namesAndDescriptions()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        TestModule t;
+        QWidget* menu = mainMenu(t);
+        QVERIFY(menu);
+        QWidget* w = menu;
+        if (window == QStringLiteral("sobre")) {
+            t.m.navigation().about();
+            w = t.m.navigation().aboutWindow();
+        } else if (window == QStringLiteral("ex06d1")) {
+            w = t.m.navigation().openWordDrill(0, menu);
+        } else if (window != QStringLiteral("alap")) {
+            w = t.m.navigation().open(window, menu);
+        }
+        QVERIFY(w);
+        QWidget* c = child<QWidget>(w, control);
+        // A drop-down list's name is its value on Linux, where a label relation names it; its
+        // accessibleName is what names it elsewhere.
+        if (!name.isEmpty())
+            QCOMPARE(c->accessibleName().isEmpty() ? accessible(c, QAccessible::Name) : c->accessibleName(), name);
+        QCOMPARE(accessible(c, QAccessible::Description), description);
+    }
+};
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
