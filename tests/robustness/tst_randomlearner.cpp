@@ -3,6 +3,8 @@
 // Ctrl+Enter, Tab, clicks into locked gaps, persons in exercise 6, switching windows, Restart, the menus,
 // now and then a right answer read off the Solution message), and after each step the checks of what must
 // always hold. It never presses "&End" and never closes a window by its title bar.
+// Start may write base forms into accepted gaps, and Next appends to the logs: the program does that, not
+// the typing, so the check that typing leaves a locked gap alone looks at keys that went to a box only.
 //
 // LUMBO_LEARNER_SEED and LUMBO_LEARNER_ACTIONS change the seed and the number of steps;
 // LUMBO_LEARNER_VERBOSE=1 prints every step.
@@ -25,6 +27,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <random>
@@ -351,9 +354,11 @@ QString Learner::actInExercise(ExerciseWindow* w)
         return QStringLiteral("click ") + b->objectName();
     }
     if (what < 330) {
+        // A key for whatever has the focus: a box (typing) or a button (pressing it).
         QWidget* focus = QApplication::focusWidget();
         if (!focus || focus->window() != w)
             focus = w;
+        static const std::array<const char*, 4> names{"Tab", "Shift+Tab", "Enter", "Ctrl+Enter"};
         const int key = pick(4);
         if (key == 0)
             QTest::keyClick(focus, Qt::Key_Tab);
@@ -363,7 +368,9 @@ QString Learner::actInExercise(ExerciseWindow* w)
             QTest::keyClick(focus, Qt::Key_Return);
         else
             QTest::keyClick(focus, Qt::Key_Return, Qt::ControlModifier);
-        return QStringLiteral("key %1 on %2").arg(key).arg(focus->objectName());
+        return QStringLiteral("%1 %2 %3").arg(QLatin1String(names[key]),
+                                            qobject_cast<EntryBox*>(focus) ? QStringLiteral("in") : QStringLiteral("on"),
+                                            focus->objectName());
     }
     if (what < 380) {
         auto* karin = w->findChild<QComboBox*>(QStringLiteral("Karin"));
@@ -472,17 +479,18 @@ private Q_SLOTS:
         int opened = 0;
         QPointer<QWidget> lastWindow;
         for (int i = 1; i <= actions; ++i) {
-            // What typing must leave alone: the text of every locked box of the window worked in.
+            // What typing must leave alone: the text of every locked gap of the window worked in.
             QList<QPair<QPointer<EntryBox>, QString>> locked;
-            if (QWidget* w = shownMainWindows().value(0))
-                for (EntryBox* box : w->findChildren<EntryBox*>())
+            if (auto* w = qobject_cast<GapFillWindow*>(shownMainWindows().value(0)))
+                for (EntryBox* box : w->Text1)
                     if (box->isLocked())
                         locked.append({box, box->text()});
 
             const QString step = learner.act();
-            const bool typed = step.startsWith(QLatin1String("type ")) || step.startsWith(QLatin1String("paste "))
-                || step.startsWith(QLatin1String("Ctrl+Enter")) || step.startsWith(QLatin1String("Enter"))
-                || step.startsWith(QLatin1String("editing key")) || step.startsWith(QLatin1String("key "));
+            // Typing: keys that went to a box (Enter there presses Next, which never rewrites a gap).
+            static const QRegularExpression typing(QStringLiteral(
+                "^(type |paste |editing key |(Tab|Shift\\+Tab|Enter|Ctrl\\+Enter) in )"));
+            const bool typed = typing.match(step).hasMatch();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             recent.append(QStringLiteral("%1: %2").arg(i).arg(step));
             if (recent.size() > 12)
@@ -490,12 +498,15 @@ private Q_SLOTS:
             if (verbose)
                 qInfo("%d: %s", i, qPrintable(step));
 
-            QString broken = learner.check();
+            QStringList faults;
+            if (const QString broken = learner.check(); !broken.isEmpty())
+                faults.append(broken);
             if (typed)
                 for (const auto& [box, before] : locked)
                     if (box && box->isLocked() && box->text() != before)
-                        broken += QStringLiteral("; typing changed the locked box %1 from \"%2\" to \"%3\"")
-                                      .arg(box->objectName(), before.left(40), box->text().left(40));
+                        faults.append(QStringLiteral("typing changed the locked gap %1 from \"%2\" to \"%3\"")
+                                          .arg(box->objectName(), before.left(40), box->text().left(40)));
+            const QString broken = faults.join(QStringLiteral("; "));
             for (const RecordingMessages::Shown& shown : t.messages.log)
                 accomplished += shown.text == t.m.msgDone ? 1 : 0;
             if (shownMainWindows().value(0) != lastWindow) {
