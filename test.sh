@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Lumbó with its tests and runs the whole suite headless: once in a
-# normal build, once more under AddressSanitizer and UndefinedBehaviorSanitizer (LUMBO_SANITIZE=0 skips that).
+# normal build, once more under AddressSanitizer and UndefinedBehaviorSanitizer (LUMBO_SANITIZE=0 skips that);
+# then a short fuzzing run of every fuzz target (LUMBO_FUZZ=0 skips that, LUMBO_FUZZ_SECONDS sets its length).
 set -euo pipefail
 cd "$(dirname "$0")"
 fail() { echo "test.sh: $*" >&2; exit 1; }
@@ -21,4 +22,11 @@ if [ "${LUMBO_SANITIZE:-1}" != 0 ]; then
   cmake --build build-asan || fail "building the sanitizer build failed"
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure -j "$jobs" || fail "some tests failed under the sanitizers"
+fi
+
+if [ "${LUMBO_FUZZ:-1}" != 0 ]; then
+  # Fifteen seconds per target, all targets at once. For a longer search (an hour per target, four
+  # workers each), run: fuzz/run.sh 3600 4
+  echo "== fuzzing (${LUMBO_FUZZ_SECONDS:-15} s per target) =="
+  fuzz/run.sh "${LUMBO_FUZZ_SECONDS:-15}" || fail "fuzzing found a fault (see above)"
 fi

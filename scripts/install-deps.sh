@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation fonts-dejavu-core
   libbenchmark-dev libxcb1-dev desktop-file-utils appstream dpkg-dev
+  clang libclang-rt-dev
 )
 # Extra group: "shots" for screenshots under Xvfb.
 for group in "$@"; do

@@ -22,6 +22,10 @@ public:
     QLabel* Label5;      // Plus hint
     QPushButton* Command9; // Plus
 
+    // The run's progress: first-attempt right answers so far, and how many the run needs (0 between runs).
+    int doneCount() const { return done; }
+    int goalCount() const { return goal; }
+
 protected:
     void loadExercise() override;
 

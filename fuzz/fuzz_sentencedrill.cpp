@@ -1,0 +1,47 @@
+// The answer check of exercise 4, fed arbitrary sentences: alone, and after the tidying the window does
+// on Next. It accepts exactly the sentences that, without blanks at both ends, are an accepted plural,
+// and a right plural stays right whatever blanks surround it and however it is tidied.
+//
+// Input: a picks the sentence (including one index below and one above the bank); flags bit 1 builds the
+// sentence around an accepted answer (text 0, the answer, text 1), bit 4 picks the second accepted form of
+// sentence 4; otherwise text 0 is the sentence.
+#include "blanks.h"
+#include "fuzzinput.h"
+#include "sentencebank.h"
+#include "tidying.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const Sentences plurals = pluralSentences();
+    const FuzzInput in(data, size);
+    const int item = in.a % (sentenceCount + 2) - 1;
+
+    QStringList accepted;
+    if (item >= 0 && item < sentenceCount)
+        accepted.append(plurals[item]);
+    if (item == 4)
+        accepted.append(QStringLiteral(u"Azok a fotelok kényelmesek."));
+
+    QString typed = in.text(0);
+    if ((in.flags & 2) && !accepted.isEmpty())
+        typed = in.text(0) + accepted.at((in.flags >> 4) & 1 ? accepted.size() - 1 : 0) + in.text(1);
+    const std::string what = "item " + std::to_string(item) + ", typed " + shown(typed);
+
+    // The check alone compares the whole text.
+    FUZZ_CHECK(isRightPlural(plurals, item, typed) == accepted.contains(typed), what);
+
+    // As the window judges: trimmed, tidied, trimmed again.
+    QString tidied = trimBlanks(typed);
+    spaces(tidied);
+    const bool capitalWarning = capital(tidied);
+    const bool fullStopWarning = fullstop(tidied);
+    const QString judged = trimBlanks(tidied);
+    const bool right = isRightPlural(plurals, item, judged);
+    FUZZ_CHECK(right == accepted.contains(judged), what + " judged as " + shown(judged));
+
+    // An accepted plural with blanks around it is right, and tidying it warns about nothing.
+    if (accepted.contains(referenceTrim(typed)))
+        FUZZ_CHECK(right && !capitalWarning && !fullStopWarning && judged == referenceTrim(typed),
+                   what + " judged as " + shown(judged));
+    return 0;
+}

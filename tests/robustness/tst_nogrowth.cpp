@@ -1,0 +1,199 @@
+// Opening and closing every window again and again leaves nothing behind: after a warm-up, the same
+// windows and objects are alive after each further round, every closed window is gone once the deferred
+// deletes ran, and neither the heap in use nor the resident memory grows beyond a small allowance. (The
+// sanitizer build runs this under LeakSanitizer as well, which reports any block no longer reachable; its
+// memory figures are not meaningful there, so the memory checks are left to the normal build.)
+//
+// Qt's pixmap cache is switched off here: the Fusion style keeps a picture of every button it draws,
+// keyed by the button's palette, and each new window brings new palettes, so the cache fills up to its
+// limit (10 MB) however many times a window opens. That is bounded and Qt's own; with the cache off,
+// what remains to grow would be the program's.
+#include "entrybox.h"
+#include "exercisewindow.h"
+#include "learner.h"
+#include "navigation.h"
+#include "testmodule.h"
+#include "windows.h"
+
+#include <QAction>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <malloc.h>
+#include <unistd.h>
+#include <QPixmapCache>
+
+#include <fstream>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define LUMBO_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LUMBO_UNDER_ASAN 1
+#endif
+#endif
+
+namespace {
+
+#ifdef LUMBO_UNDER_ASAN
+constexpr int defaultRounds = 100;
+#else
+constexpr int defaultRounds = 300;
+#endif
+constexpr int warmUp = 10;
+
+// What is alive: top-level widgets, and every object below them or below the application.
+struct Census
+{
+    int topLevels = 0;
+    int objects = 0;
+    QStringList names;
+
+    bool operator==(const Census& other) const { return topLevels == other.topLevels && objects == other.objects; }
+};
+
+Census census()
+{
+    Census c;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        ++c.topLevels;
+        c.objects += 1 + int(window->findChildren<QObject*>().size());
+        c.names.append(window->objectName() + (window->isVisible() ? QString() : QStringLiteral("(hidden)")));
+    }
+    c.objects += int(qApp->findChildren<QObject*>().size());
+    c.names.sort();
+    return c;
+}
+
+#ifndef LUMBO_UNDER_ASAN
+// Resident memory in KiB.
+long residentKiB()
+{
+    std::ifstream statm("/proc/self/statm");
+    long size = 0;
+    long resident = 0;
+    statm >> size >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// The heap in use, in KiB: what the program holds, whatever the allocator keeps for later.
+long heapKiB()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return long((info.uordblks + info.hblkhd) / 1024);
+}
+#endif
+
+void flush()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
+
+class TestNoGrowth : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void openAndClose_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("variant");
+        QTest::newRow("1/a") << QStringLiteral("ex06d1") << 0;
+        QTest::newRow("1/b") << QStringLiteral("ex06d1") << 1;
+        QTest::newRow("3/a") << QStringLiteral("ex06d1") << 2;
+        QTest::newRow("3/b") << QStringLiteral("ex06d1") << 3;
+        QTest::newRow("2") << QStringLiteral("ex06d2") << -1;
+        QTest::newRow("4") << QStringLiteral("ex06d4") << -1;
+        QTest::newRow("5") << QStringLiteral("ex06d5") << -1;
+        QTest::newRow("6") << QStringLiteral("ex06d6") << -1;
+        QTest::newRow("main menu") << QStringLiteral("alap") << -1;
+        QTest::newRow("About") << QStringLiteral("sobre") << -1;
+    }
+
+    // One round: the window opened from the main menu, a little work in it (Start, a wrong answer, the
+    // solution, How to), then Close back to a fresh main menu; the main menu itself is opened again from
+    // its How-to and replaced; the About window is opened from the menu and closed with OK.
+    void openAndClose()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, variant);
+        bool set = false;
+        const int asked = qEnvironmentVariableIntValue("LUMBO_NOGROWTH_ROUNDS", &set);
+        const int rounds = set ? asked : defaultRounds;
+
+        QPixmapCache::setCacheLimit(0);
+        TestModule t;
+        Navigation& nav = t.m.navigation();
+        registerWindows(nav);
+        QPointer<QWidget> menu = nav.open(QStringLiteral("alap"));
+
+        auto round = [&] {
+            QPointer<QWidget> window;
+            if (name == QLatin1String("sobre")) {
+                nav.about();
+                window = nav.aboutWindow();
+                QTest::mouseClick(child<QPushButton>(window, QStringLiteral("Command1")), Qt::LeftButton);
+            } else if (name == QLatin1String("alap")) {
+                window = menu;
+                menu->findChild<QAction*>(QStringLiteral("mnuHow"))->trigger();
+                menu = nav.open(QStringLiteral("alap"), menu);
+            } else {
+                auto* w = variant >= 0 ? nav.openWordDrill(variant, menu) : qobject_cast<ExerciseWindow*>(nav.open(name, menu));
+                window = w;
+                QTest::mouseClick(w->Command1, Qt::LeftButton);
+                const QList<EntryBox*> boxes = w->findChildren<EntryBox*>();
+                for (EntryBox* box : boxes) {
+                    if (box->isVisible() && !box->isLocked()) {
+                        typeKeys(box, QStringLiteral("x'y"));
+                        QTest::keyClick(box, Qt::Key_Return);
+                        break;
+                    }
+                }
+                if (w->Command4->isEnabled())
+                    QTest::mouseClick(w->Command4, Qt::LeftButton);
+                w->mnuHow->trigger();
+                QTest::mouseClick(w->Command3, Qt::LeftButton);
+                menu = openWindow(QStringLiteral("alap"));
+            }
+            t.messages.clear();
+            flush();
+            return window.isNull() && menu && shownMainWindows().size() == 1;
+        };
+
+        for (int i = 0; i < warmUp; ++i)
+            QVERIFY(round());
+        const Census before = census();
+#ifndef LUMBO_UNDER_ASAN
+        const long memoryBefore = residentKiB();
+        const long heapBefore = heapKiB();
+#endif
+
+        for (int i = 0; i < rounds; ++i) {
+            QVERIFY2(round(), qPrintable(QStringLiteral("round %1 left its window alive").arg(i)));
+            const Census now = census();
+            QVERIFY2(now == before, qPrintable(QStringLiteral("round %1: %2 windows and %3 objects alive, after the "
+                                                              "warm-up %4 and %5 (%6 / %7)")
+                                                   .arg(i).arg(now.topLevels).arg(now.objects).arg(before.topLevels)
+                                                   .arg(before.objects).arg(now.names.join(u' '), before.names.join(u' '))));
+        }
+
+#ifndef LUMBO_UNDER_ASAN
+        const long grown = residentKiB() - memoryBefore;
+        const long heapGrown = heapKiB() - heapBefore;
+        qInfo("%s: resident memory %+ld KiB, heap %+ld KiB over %d rounds", qPrintable(name), grown, heapGrown, rounds);
+        // A window that stayed behind, or only its texts, costs far more than this in a few hundred
+        // rounds; the allowances leave room for Qt's font and text-layout caches and the allocator.
+        QVERIFY2(heapGrown < 1024, qPrintable(QStringLiteral("the heap grew by %1 KiB").arg(heapGrown)));
+        QVERIFY2(grown < 4096, qPrintable(QStringLiteral("resident memory grew by %1 KiB").arg(grown)));
+#endif
+    }
+};
+
+QTEST_MAIN(TestNoGrowth)
+#include "tst_nogrowth.moc"
