@@ -32,13 +32,7 @@
 
 #include <random>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define LUMBO_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define LUMBO_UNDER_ASAN 1
-#endif
-#endif
+#include "sanitizers.h"
 
 namespace {
 
