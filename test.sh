@@ -6,13 +6,25 @@ set -euo pipefail
 cd "$(dirname "$0")"
 fail() { echo "test.sh: $*" >&2; exit 1; }
 jobs=$(nproc)
+passed=0
+# Runs one build's suite and adds its count to the total that the last line reports.
+run_suite() {
+  local dir=$1 log
+  log=$(mktemp)
+  if ! ctest --test-dir "$dir" --output-on-failure -j "$jobs" 2>&1 | tee "$log"; then
+    rm -f "$log"
+    return 1
+  fi
+  passed=$(( passed + $(sed -n 's/.* tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$log" | tail -n 1) ))
+  rm -f "$log"
+}
 scripts/install-deps.sh || fail "setting up the build tools failed (see above)"
 export QT_QPA_PLATFORM=offscreen
 
 echo "== build and test =="
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo || fail "configuring failed"
 cmake --build build || fail "building failed"
-ctest --test-dir build --output-on-failure -j "$jobs" || fail "some tests failed"
+run_suite build || fail "some tests failed"
 
 if [ "${LUMBO_SANITIZE:-1}" != 0 ]; then
   echo "== build and test with AddressSanitizer and UndefinedBehaviorSanitizer =="
@@ -21,7 +33,7 @@ if [ "${LUMBO_SANITIZE:-1}" != 0 ]; then
     -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize" || fail "configuring the sanitizer build failed"
   cmake --build build-asan || fail "building the sanitizer build failed"
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir build-asan --output-on-failure -j "$jobs" || fail "some tests failed under the sanitizers"
+    run_suite build-asan || fail "some tests failed under the sanitizers"
 fi
 
 if [ "${LUMBO_FUZZ:-1}" != 0 ]; then
@@ -30,3 +42,5 @@ if [ "${LUMBO_FUZZ:-1}" != 0 ]; then
   echo "== fuzzing (${LUMBO_FUZZ_SECONDS:-15} s per target) =="
   fuzz/run.sh "${LUMBO_FUZZ_SECONDS:-15}" || fail "fuzzing found a fault (see above)"
 fi
+
+echo "test.sh: $passed passed, 0 failed"
