@@ -22,7 +22,7 @@ scripts/install-deps.sh || fail "setting up the build tools failed (see above)"
 export QT_QPA_PLATFORM=offscreen
 
 echo "== build and test =="
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo || fail "configuring failed"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo || fail "configuring failed: is Qt 6.4 or later installed (Debian/Ubuntu: qt6-base-dev)?"
 cmake --build build || fail "building failed"
 run_suite build || fail "some tests failed"
 

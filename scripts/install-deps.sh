@@ -18,6 +18,13 @@ for group in "$@"; do
   esac
 done
 
+if ! command -v dpkg-query >/dev/null 2>&1; then
+  echo "install-deps: this is not a Debian or Ubuntu system, so nothing is installed here. The build needs" >&2
+  echo "  Qt 6.4 or later (Core, Gui, Widgets, Test), CMake 3.25+, Ninja, a C++20 compiler, the Liberation" >&2
+  echo "  and DejaVu fonts; the tests also desktop-file-utils and appstream, the fuzzing clang." >&2
+  exit 0
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
