@@ -165,11 +165,6 @@ Module1& ExerciseWindow::module() const
     return m;
 }
 
-const FrameSettings& ExerciseWindow::frame() const
-{
-    return s;
-}
-
 void ExerciseWindow::setCharFocusTarget(QWidget* target)
 {
     charTarget = target;

@@ -81,7 +81,6 @@ public:
 protected:
     QWidget* content() const;
     Module1& module() const;
-    const FrameSettings& frame() const;
 
     // The box that the Char button puts the focus into.
     void setCharFocusTarget(QWidget* target);

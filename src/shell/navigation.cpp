@@ -104,8 +104,3 @@ QWidget* Navigation::aboutWindow() const
 {
     return sobreWindow;
 }
-
-QWidget* Navigation::background() const
-{
-    return hatterWindow;
-}

@@ -45,7 +45,6 @@ public:
     void closeAll();
 
     QWidget* aboutWindow() const;
-    QWidget* background() const;
 
 private:
     Module1& module;
