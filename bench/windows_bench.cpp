@@ -10,7 +10,7 @@
 #include "navigation.h"
 #include "random.h"
 #include "sentencebank.h"
-#include "windows.h"
+#include "registerwindows.h"
 
 #include <benchmark/benchmark.h>
 

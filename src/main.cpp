@@ -3,7 +3,7 @@
 #include "module1.h"
 #include "navigation.h"
 #include "random.h"
-#include "windows.h"
+#include "registerwindows.h"
 
 #include <QApplication>
 #include <QIcon>

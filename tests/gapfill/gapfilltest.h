@@ -7,7 +7,7 @@
 #include "exercisewindow.h"
 #include "navigation.h"
 #include "testmodule.h"
-#include "windows.h"
+#include "registerwindows.h"
 
 #include <QApplication>
 #include <QImage>

@@ -6,7 +6,7 @@
 #include "navigation.h"
 #include "sentencebank.h"
 #include "testmodule.h"
-#include "windows.h"
+#include "registerwindows.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -13,7 +13,7 @@
 #include "learner.h"
 #include "navigation.h"
 #include "testmodule.h"
-#include "windows.h"
+#include "registerwindows.h"
 
 #include <QAction>
 #include <QPointer>

@@ -17,7 +17,7 @@
 #include "navigation.h"
 #include "sobre.h"
 #include "testmodule.h"
-#include "windows.h"
+#include "registerwindows.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -6,7 +6,7 @@
 #include "sentencebank.h"
 #include "testmodule.h"
 #include "twips.h"
-#include "windows.h"
+#include "registerwindows.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "navigation.h"
 #include "testmodule.h"
 #include "twips.h"
-#include "windows.h"
+#include "registerwindows.h"
 
 #include <QAction>
 #include <QLabel>

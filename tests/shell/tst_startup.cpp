@@ -4,7 +4,7 @@
 #include "navigation.h"
 #include "sobre.h"
 #include "testmodule.h"
-#include "windows.h"
+#include "registerwindows.h"
 
 #include <QAction>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "ex06d1.h"
 #include "testmodule.h"
 #include "wordbanks.h"
-#include "windows.h"
+#include "registerwindows.h"
 
 #include <QLabel>
 #include <QPushButton>
