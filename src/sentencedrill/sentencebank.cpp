@@ -23,7 +23,7 @@ Sentences singularSentences()
         QStringLiteral(u"A kert szép és nagy."),
         QStringLiteral(u"Ő spanyol újságíró."),
         QStringLiteral(u"Az étterem nem olcsó."),
-        QStringLiteral(u"Én a szállodában dolgozom."),
+        QStringLiteral(u"Én tanár vagyok."),
         QStringLiteral(u"Milyen színű a táska?"),
         QStringLiteral(u"A fiú és a lány itt tanul."),
     };
@@ -50,7 +50,7 @@ Sentences pluralSentences()
         QStringLiteral(u"A kertek szépek és nagyok."),
         QStringLiteral(u"Ők spanyol újságírók."),
         QStringLiteral(u"Az éttermek nem olcsók."),
-        QStringLiteral(u"Mi a szállodában dolgozunk."),
+        QStringLiteral(u"Mi tanárok vagyunk."),
         QStringLiteral(u"Milyen színűek a táskák?"),
         QStringLiteral(u"A fiúk és a lányok itt tanulnak."),
     };

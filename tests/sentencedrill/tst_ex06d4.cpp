@@ -425,6 +425,33 @@ private Q_SLOTS:
         QCOMPARE(d.shownIndex(), 0); // 4 counted and left the run
     }
 
+    // Sentence 18 of the Plus run has a single plural reading: the bank's answer, and no sentence near it.
+    void sentenceEighteenOfThePlusRun_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("its plural") << QStringLiteral(u"Mi tanárok vagyunk.") << true;
+        QTest::newRow("typed in lower case") << QStringLiteral(u"mi tanárok vagyunk") << true;
+        QTest::newRow("the hotel sentence") << QStringLiteral(u"Mi a szállodában dolgozunk.") << false;
+        QTest::newRow("singular teacher") << QStringLiteral(u"Mi tanár vagyunk.") << false;
+    }
+    void sentenceEighteenOfThePlusRun()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, right);
+        Drill d;
+        d.click("Command9");
+        d.t.random.scriptIndices({18, 18, 0}, 0, 20);
+        d.click("Command1");
+        QCOMPARE(d.sentence()->text(), QStringLiteral(u"Én tanár vagyok."));
+        d.click("Command4");
+        QCOMPARE(d.t.messages.texts(), QStringList{QStringLiteral(u"The correct solution is:Mi tanárok vagyunk.")});
+        d.t.messages.clear();
+        d.enter(typed);
+        QCOMPARE(d.t.messages.texts().contains(wrongAnswer), !right);
+        QCOMPARE(d.logLines(), right ? QStringList{QStringLiteral(u"Mi tanárok vagyunk.")} : QStringList());
+    }
+
     void solutionThenTypingItCountsAsAFirstAttempt_data()
     {
         QTest::addColumn<int>("item");
