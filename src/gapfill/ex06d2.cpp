@@ -113,7 +113,6 @@ ex06d2::ex06d2(Module1& module) : GapFillWindow(module, settings(), drillSetting
     Text2->setColors(paleRed, black);
     Text2->setCaretToEndOnFocus(true);
     Text2->setText(lastWord);
-    useNext(Text2);
     Text2->setAccessibleName(QStringLiteral("Word before gap 16"));
     Text2->setAccessibleDescription(QStringLiteral("Its ending may have to change too"));
 

@@ -132,7 +132,6 @@ ex06d6::ex06d6(Module1& module) : GapFillWindow(module, settings(), drillSetting
         box->setAlignment(Qt::AlignHCenter);
         box->setAccentKeys(false);
         box->setText(QString::fromUtf16(b.text));
-        useNext(box);
         place(box, b.left, b.top, b.width, 435);
         box->setAccessibleName(QStringLiteral("Text %1 of 15").arg(b.number + 1));
         Text2[b.number] = box;

@@ -50,7 +50,6 @@ GapFillWindow::GapFillWindow(Module1& module, FrameSettings frame, GapFillSettin
         gap->setFont(g.gapFont);
         gap->setSmall();
         gap->setCaretToEndOnFocus(g.caretToEnd);
-        useNext(gap);
         connect(gap, &EntryBox::focused, this, [this, i] { current = i; });
         gap->setAccessibleName(QStringLiteral("Gap %1 of %2").arg(i + 1).arg(g.gaps));
         Text1.append(gap);

@@ -74,7 +74,6 @@ ex06d4::ex06d4(Module1& module) : ExerciseWindow(module, settings())
     Text2->setColors(Qt::white, Qt::black);
     Text2->setCaretToEndOnFocus(true);
     place(Text2, 240, 4200, 6255, 495);
-    useNext(Text2);
     setCharFocusTarget(Text2);
     Text2->setAccessibleName(QStringLiteral("Sentence in the plural"));
     Text2->setAccessibleDescription(QStringLiteral("Type the sentence in the plural, then press Enter"));

@@ -2,7 +2,6 @@
 
 #include "accent.h"
 
-#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -34,11 +33,6 @@ void EntryBox::appendText(const QString& text)
     QTextCursor end = textCursor();
     end.movePosition(QTextCursor::End);
     end.insertText(text);
-}
-
-void EntryBox::setNextButton(QAbstractButton* button)
-{
-    next = button;
 }
 
 void EntryBox::setAccentKeys(bool on)
@@ -116,12 +110,13 @@ void EntryBox::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter) {
-        if (event->modifiers() & Qt::ControlModifier) {
-            if (!isReadOnly())
-                textCursor().insertText(QStringLiteral("\n"));
-        } else if (next && next->isEnabled() && next->isVisible()) {
-            next->click();
+        if (!(event->modifiers() & Qt::ControlModifier)) {
+            // For the window's default button, as from any other control of the window.
+            event->ignore();
+            return;
         }
+        if (!isReadOnly())
+            textCursor().insertText(QStringLiteral("\n"));
         event->accept();
         return;
     }

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QPointer>
 #include <QTextEdit>
-
-class QAbstractButton;
 
 // Every box the learner types into, and the read-only log boxes.
 // - Typed characters pass through the accent keys (unless switched off); pasted text goes in as it is.
-// - Enter and Shift+Enter press the window's Next button when it is enabled and are never typed;
-//   Ctrl+Enter types a line break. Tab moves the focus.
+// - Enter and Shift+Enter are never typed: the box leaves them to its window, which presses its default
+//   button. Ctrl+Enter types a line break. Tab moves the focus.
 // - Locked is read-only: the box still takes the focus.
 class EntryBox : public QTextEdit
 {
@@ -23,7 +20,6 @@ public:
     // Adds text at the end without reading back and rewriting what the box holds.
     void appendText(const QString& text);
 
-    void setNextButton(QAbstractButton* next);
     void setAccentKeys(bool on);
     void setLocked(bool locked);
     bool isLocked() const;
@@ -49,7 +45,6 @@ protected:
 private:
     void caretToEnd();
 
-    QPointer<QAbstractButton> next;
     bool accentKeys = true;
     bool caretToEndOnFocus = false;
     bool focusedByMouse = false;

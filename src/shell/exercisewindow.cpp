@@ -8,6 +8,8 @@
 #include "twips.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -79,7 +81,11 @@ ExerciseWindow::ExerciseWindow(Module1& module, FrameSettings settings)
     Command2 = makeButton(area, QStringLiteral("Command2"), QStringLiteral("&Next"), buttonFont);
     place(Command2, s.nextPlace);
     Command2->setEnabled(false);
-    Command2->setAccessibleDescription(QStringLiteral("Checks the answer; Enter in a box does the same"));
+    Command2->setAccessibleDescription(QStringLiteral("Checks the answer; Enter does the same"));
+    // The default button: drawn as one, and pressed by Enter that no other control takes (keyPressEvent).
+    Command2->setDefault(true);
+    // Next itself holds the connection: the focus also moves while the window's children are deleted.
+    connect(qApp, &QApplication::focusChanged, Command2, [this](QWidget*, QWidget* now) { focusMoved(now); });
 
     charButton = makeButton(area, s.charName, QStringLiteral("&Char"), buttonFont);
     place(charButton, s.charPlace);
@@ -170,9 +176,27 @@ void ExerciseWindow::setCharFocusTarget(QWidget* target)
     charTarget = target;
 }
 
-void ExerciseWindow::useNext(EntryBox* box)
+void ExerciseWindow::keyPressEvent(QKeyEvent* event)
 {
-    box->setNextButton(Command2);
+    // Buttons press themselves on Enter; the boxes (Ctrl+Enter aside), the drop-down list and the window
+    // itself leave it here, as a dialog leaves it to its default button.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    if (Command2->isEnabled())
+        Command2->click();
+    event->accept();
+}
+
+void ExerciseWindow::focusMoved(QWidget* now)
+{
+    // As in a dialog: while another button of the window has the focus, Enter presses that one, and it
+    // shows as the default instead of Next. Outside a dialog Qt also drops the default look of a button
+    // that loses the focus, Next's included; it comes back here.
+    auto* button = qobject_cast<QPushButton*>(now);
+    Command2->setDefault(!(button && button != Command2 && button->window() == this));
 }
 
 void ExerciseWindow::onTopToggled()

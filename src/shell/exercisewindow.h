@@ -63,7 +63,7 @@ public:
     QPushButton* Command1;                  // Start / Restart
     QPushButton* Command4;                  // Solution
     QPushButton* Command3;                  // Close
-    QPushButton* Command2;                  // Next
+    QPushButton* Command2;                  // Next, the window's default button
     QLabel* Label4;                         // "Go to exercise:"
     QLabel* Label2;                         // heading
     std::array<QPushButton*, 8> navButtons{}; // "&1a" "1&b" "&2" "3&a" "&3b" "&4" "&5" "&6"
@@ -84,8 +84,6 @@ protected:
 
     // The box that the Char button puts the focus into.
     void setCharFocusTarget(QWidget* target);
-    // Gives an entry box this window's Next button for Enter.
-    void useNext(EntryBox* box);
 
     // The exercise's own load steps, after the common ones.
     virtual void loadExercise() {}
@@ -99,11 +97,15 @@ protected:
     // Finishes the layout once the subclass has placed its controls.
     void finishLayout();
 
+    // Enter that no control of the window takes presses Next, the default button, while it is enabled.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void onTopToggled();
     void navigate(int index);
     void charClicked();
     void closeClicked();
+    void focusMoved(QWidget* now);
 
     Module1& m;
     FrameSettings s;

@@ -77,7 +77,6 @@ ex06d1::ex06d1(Module1& module) : ExerciseWindow(module, settings())
     Text1->setAlignment(Qt::AlignRight);
     Text1->setCaretToEndOnFocus(true);
     place(Text1, 3120, 3840, 2055, 495);
-    useNext(Text1);
     Text1->setAccessibleName(QStringLiteral("Word"));
     Text1->setAccessibleDescription(QStringLiteral("Change its end where the stem changes"));
 
@@ -87,7 +86,6 @@ ex06d1::ex06d1(Module1& module) : ExerciseWindow(module, settings())
     Text2->setSmall();
     Text2->setColors(Qt::white, Qt::black);
     place(Text2, 5160, 3840, 735, 495);
-    useNext(Text2);
     setCharFocusTarget(Text2);
     Text2->setAccessibleName(QStringLiteral("Suffix"));
     Text2->setAccessibleDescription(QStringLiteral("Type the suffix of the word, then press Enter"));

@@ -273,6 +273,100 @@ private Q_SLOTS:
         QVERIFY(arrived(QStringLiteral("alap")));
     }
 
+    // Enter presses Next, the default button, wherever the focus is in an exercise window, while Next is
+    // enabled; on another button Enter presses that button. Nothing is typed.
+    void enterPressesTheDefaultButton_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QStringList>("pressed");
+        const QStringList next{QStringLiteral("Command2")};
+        auto row = [](const char* tag, const char* window, bool started, const char* control, const QStringList& pressed) {
+            QTest::newRow(tag) << QString::fromLatin1(window) << started << QString::fromLatin1(control) << pressed;
+        };
+        row("word box", "ex06d1", true, "Text1", next);
+        row("suffix box", "ex06d1", true, "Text2", next);
+        row("word drill log", "ex06d1", true, "Text3", next);
+        row("Next itself", "ex06d1", true, "Command2", next);
+        row("Char button", "ex06d1", true, "Command11", {QStringLiteral("Command11")});
+        row("sentence box", "ex06d4", true, "Text2", next);
+        row("sentence log", "ex06d4", true, "Text3", next);
+        row("gap", "ex06d2", true, "Text1(5)", next);
+        row("last gap's word", "ex06d2", true, "Text2", next);
+        row("person selector", "ex06d6", true, "Karin", next);
+        row("fixed text", "ex06d6", true, "Text2(7)", next);
+        row("verb gap", "ex06d5", true, "Text1(4)", next);
+        row("Solution", "ex06d6", true, "Command4", {QStringLiteral("Command4")});
+        row("before Start: suffix box", "ex06d1", false, "Text2", {});
+        row("before Start: word drill log", "ex06d1", false, "Text3", {});
+        row("before Start: person selector", "ex06d6", false, "Karin", {});
+        row("before Start: gap", "ex06d2", false, "Text1(0)", {});
+    }
+    void enterPressesTheDefaultButton()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, started);
+        QFETCH(QString, control);
+        QFETCH(QStringList, pressed);
+        TestModule t;
+        QWidget* menu = mainMenu(t);
+        QVERIFY(menu);
+        QWidget* w = window == QStringLiteral("ex06d1") ? t.m.navigation().openWordDrill(0, menu)
+                                                        : t.m.navigation().open(window, menu);
+        QVERIFY(w && activate(w));
+        if (started) {
+            QCOMPARE(focusName(), QStringLiteral("Command1"));
+            key(Qt::Key_Return); // Enter on the focused Start presses Start
+            QVERIFY(!child<QPushButton>(w, QStringLiteral("Command4"))->isHidden());
+            QVERIFY(child<QPushButton>(w, QStringLiteral("Command2"))->isEnabled());
+        }
+        QWidget* c = child<QWidget>(w, control);
+        c->setFocus(Qt::TabFocusReason);
+        QCOMPARE(focusName(), control);
+        auto* box = qobject_cast<EntryBox*>(c);
+
+        QStringList clicked;
+        for (auto* button : w->findChildren<QPushButton*>())
+            connect(button, &QPushButton::clicked, c, [&clicked, button] { clicked.append(button->objectName()); });
+        key(Qt::Key_Return);
+        QCOMPARE(clicked, pressed);
+        if (box)
+            QVERIFY(!box->text().contains(u'\n'));
+    }
+
+    // Next looks like the default button; while another button has the focus, that one does instead, as in
+    // a dialog.
+    void nextLooksLikeTheDefaultButton()
+    {
+        TestModule t;
+        QWidget* menu = mainMenu(t);
+        QVERIFY(menu);
+        QWidget* w = t.m.navigation().open(QStringLiteral("ex06d4"), menu);
+        QVERIFY(w && activate(w));
+        key(Qt::Key_Return); // Start
+        QCOMPARE(focusName(), QStringLiteral("Text2"));
+        auto* next = child<QPushButton>(w, QStringLiteral("Command2"));
+        auto* charButton = child<QPushButton>(w, QStringLiteral("Command11"));
+        QVERIFY(next->isDefault());
+        const QImage asDefault = next->grab().toImage();
+
+        QVERIFY(tabTo(QStringLiteral("Command2")) > 0);
+        QVERIFY(tabTo(QStringLiteral("Text2")) > 0);
+        QVERIFY(next->isDefault()); // having had the focus once does not take the look away
+        QCOMPARE(next->grab().toImage(), asDefault);
+
+        QVERIFY(tabTo(QStringLiteral("Command11")) > 0);
+        QVERIFY(!next->isDefault());
+        QVERIFY(charButton->isDefault());
+        QVERIFY(next->grab().toImage() != asDefault);
+
+        QVERIFY(tabTo(QStringLiteral("Text2")) > 0);
+        QVERIFY(next->isDefault());
+        QVERIFY(!charButton->isDefault());
+        QCOMPARE(next->grab().toImage(), asDefault);
+    }
+
     // The About window from the Help menu: the picture reached by Tab, shows a focus frame and is pressed
     // by Space; OK closes with Enter. End with Alt+E ends the program.
     void aboutWindow()

@@ -4,7 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QPushButton>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -13,23 +13,34 @@ class TestEntryBox : public QObject
 {
     Q_OBJECT
 
+    // Counts the Enter keys that reach it, as an exercise window takes them for its default button.
+    struct Parent : QWidget
+    {
+        int enters = 0;
+        void keyPressEvent(QKeyEvent* event) override
+        {
+            if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+                ++enters;
+                event->accept();
+                return;
+            }
+            QWidget::keyPressEvent(event);
+        }
+    };
+
     struct Window
     {
-        QWidget widget;
+        Parent widget;
         EntryBox* box;
         EntryBox* other;
-        QPushButton* next;
         Window()
         {
             prepareApplication();
             auto* layout = new QVBoxLayout(&widget);
             box = new EntryBox;
             other = new EntryBox;
-            next = new QPushButton(QStringLiteral("&Next"));
             layout->addWidget(box);
             layout->addWidget(other);
-            layout->addWidget(next);
-            box->setNextButton(next);
             activate(&widget);
             box->setFocus();
         }
@@ -63,29 +74,32 @@ private Q_SLOTS:
         QCOMPARE(w.box->text(), QStringLiteral("a"));
     }
 
-    void enterPressesNextOnlyWhenEnabled()
+    void enterIsNeverTypedButLeftToTheWindow_data()
     {
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("answer box") << false;
+        QTest::newRow("locked box, a log") << true;
+    }
+    void enterIsNeverTypedButLeftToTheWindow()
+    {
+        QFETCH(bool, locked);
         Window w;
-        QSignalSpy clicks(w.next, &QPushButton::clicked);
         QTest::keyClicks(w.box, QStringLiteral("ok"));
+        w.box->setLocked(locked);
         QTest::keyClick(w.box, Qt::Key_Return);
         QTest::keyClick(w.box, Qt::Key_Enter, Qt::KeypadModifier);
         QTest::keyClick(w.box, Qt::Key_Return, Qt::ShiftModifier);
-        QCOMPARE(clicks.count(), 3);
-        w.next->setEnabled(false);
-        QTest::keyClick(w.box, Qt::Key_Return);
-        QCOMPARE(clicks.count(), 3);
+        QCOMPARE(w.widget.enters, 3);
         QCOMPARE(w.box->text(), QStringLiteral("ok"));
     }
 
     void ctrlEnterTypesALineBreak()
     {
         Window w;
-        QSignalSpy clicks(w.next, &QPushButton::clicked);
         QTest::keyClicks(w.box, QStringLiteral("ek"));
         QTest::keyClick(w.box, Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(w.box->text(), QStringLiteral("ek\n"));
-        QCOMPARE(clicks.count(), 0);
+        QCOMPARE(w.widget.enters, 0);
     }
 
     void tabMovesTheFocus()
