@@ -5,6 +5,7 @@
 #include "module1.h"
 #include "twips.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QPushButton>
 
@@ -143,6 +144,16 @@ ex06d6::ex06d6(Module1& module) : GapFillWindow(module, settings(), drillSetting
     Karin->setEditable(false);
     Karin->setFont(uiFont(QStringLiteral("MS Sans Serif"), 12, true));
     setBackground(Karin, green);
+    // The open list is a popup window of its own, which Qt paints in the menus' colours; it shows the
+    // selector's font and colours instead (set on the list itself, which Qt leaves alone).
+    QAbstractItemView* list = Karin->view();
+    list->setFont(Karin->font());
+    QPalette colours = list->palette();
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        colours.setColor(role, green);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        colours.setColor(role, black);
+    list->setPalette(colours);
     place(Karin, 4680, 600, 1455, 420);
     Karin->setAccessibleName(QStringLiteral("Person"));
     Karin->setAccessibleDescription(QStringLiteral("The person the text is told in"));

@@ -84,16 +84,22 @@ inline QColor paintedBackground(EntryBox* box)
     return image.pixelColor(0, image.height() - 1);
 }
 
-// Whether some pixel of the box's inside has exactly this colour (the full strokes of its letters do).
-inline bool paintsColour(EntryBox* box, const QColor& colour)
+// Whether some pixel of the image has exactly this colour (the full strokes of letters do).
+inline bool paintsColour(const QImage& painting, const QColor& colour)
 {
-    const QImage image = painted(box).convertToFormat(QImage::Format_RGB32);
+    const QImage image = painting.convertToFormat(QImage::Format_RGB32);
     const QRgb wanted = colour.rgb();
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (image.pixel(x, y) == wanted)
                 return true;
     return false;
+}
+
+// Whether some pixel of the box's inside has exactly this colour.
+inline bool paintsColour(EntryBox* box, const QColor& colour)
+{
+    return paintsColour(painted(box), colour);
 }
 
 // A label or a box placed with place() still stands where it was put (it did not have to grow).

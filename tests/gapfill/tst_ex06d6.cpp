@@ -128,6 +128,28 @@ private Q_SLOTS:
         QCOMPARE(e.karin()->palette().color(QPalette::Button), green);
     }
 
+    // The open list of the person selector looks like the selector: its font, its green and black.
+    void openListLooksLikeTheSelector()
+    {
+        Exercise6 e;
+        QComboBox* combo = e.karin();
+        QTest::mouseClick(combo, Qt::LeftButton);
+        QAbstractItemView* list = combo->view();
+        QTRY_VERIFY(list->isVisible());
+        const QFont font = list->font();
+        QCOMPARE(font.family(), combo->font().family());
+        QCOMPARE(font.pointSizeF(), 12.0);
+        QVERIFY(font.bold());
+
+        // The row of "te" (not the current one, so not highlighted) as painted: black text on green.
+        const QRect row = list->visualRect(combo->model()->index(2, 0));
+        const QImage image = list->viewport()->grab(row).toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(image.pixelColor(2, image.height() / 2), green);
+        QVERIFY(paintsColour(image, Qt::black));
+        QTest::keyClick(list, Qt::Key_Escape);
+        QTRY_VERIFY(!list->isVisible());
+    }
+
     // For each person: the four rewritten boxes, Solution on every gap, and the whole exercise in it.
     void everyPerson_data()
     {
