@@ -2,10 +2,13 @@
 
 #include "accent.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
 #include <QTextOption>
 
 EntryBox::EntryBox(QWidget* parent) : QTextEdit(parent)
@@ -32,7 +35,22 @@ void EntryBox::appendText(const QString& text)
 {
     QTextCursor end = textCursor();
     end.movePosition(QTextCursor::End);
+    end.beginEditBlock();
+    QTextBlock block = end.block();
     end.insertText(text);
+    if (log) {
+        // The line break that ends a log's entry leaves an empty line under it, which would take a line
+        // of the box: it stays out of the layout, and the entries fill the box. Text added after it goes
+        // into that line, which shows again.
+        for (; block.isValid(); block = block.next()) {
+            const bool shown = block.length() > 1 || block != document()->lastBlock();
+            if (block.isVisible() != shown) {
+                block.setVisible(shown);
+                document()->markContentsDirty(block.position(), block.length());
+            }
+        }
+    }
+    end.endEditBlock();
 }
 
 void EntryBox::setAccentKeys(bool on)
@@ -76,6 +94,7 @@ void EntryBox::setSmall()
 
 void EntryBox::setLog()
 {
+    log = true;
     setLocked(true);
     setAccessibleName(QStringLiteral("Log of right answers"));
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -85,8 +104,73 @@ void EntryBox::setLog()
         // out the whole log once more.
         if (!textCursor().atEnd())
             caretToEnd();
+        fitEndToLines();
         verticalScrollBar()->setValue(verticalScrollBar()->maximum());
     });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &EntryBox::scrolledTo);
+}
+
+std::pair<int, int> EntryBox::lineAt(int y) const
+{
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    const int position = layout->hitTest(QPointF(1, y), Qt::FuzzyHit);
+    const QTextBlock block = document()->findBlock(position);
+    const QTextLayout* lines = block.isValid() ? block.layout() : nullptr;
+    if (!lines || lines->lineCount() == 0)
+        return {y, y};
+    const QTextLine line = lines->lineForTextPosition(position - block.position());
+    if (!line.isValid())
+        return {y, y};
+    const int top = qRound(layout->blockBoundingRect(block).top() + line.y());
+    const int bottom = qRound(layout->blockBoundingRect(block).top() + line.y() + line.height());
+    // Exactly between two lines the hit test finds the upper one; y is where the lower one starts.
+    if (bottom <= y)
+        return {y, y};
+    return {top, bottom};
+}
+
+void EntryBox::fitEndToLines()
+{
+    // The viewport is seldom a whole number of lines high: scrolled to its end, the log would show the
+    // top line cut. The document gets just enough room under its last line for the end position to
+    // start at a line, as every other position the log scrolls to does.
+    QTextFrame* root = document()->rootFrame();
+    QTextFrameFormat format = root->frameFormat();
+    const qreal margin = document()->documentMargin();
+    const int room = qRound(format.bottomMargin() - margin);
+    const int endTop = qRound(document()->size().height()) - room - viewport()->height();
+    int needed = 0;
+    if (endTop > 0) {
+        const auto [top, bottom] = lineAt(endTop);
+        if (top != endTop)
+            needed = (top < endTop ? bottom : top) - endTop;
+    }
+    if (needed == room)
+        return;
+    format.setBottomMargin(margin + needed);
+    root->setFrameFormat(format);
+}
+
+void EntryBox::scrolledTo(int value)
+{
+    QScrollBar* bar = verticalScrollBar();
+    const int previous = shownTop;
+    shownTop = value;
+    if (value == 0 || value == bar->maximum())
+        return;
+    const auto [top, bottom] = lineAt(value);
+    if (top == value)
+        return;
+    // Down to the next line's top, up to the top of the line cut (or of the document, above the first).
+    const int target = value > previous ? (top > value ? top : bottom) : (top < value ? top : 0);
+    bar->setValue(qBound(0, target, bar->maximum()));
+}
+
+void EntryBox::resizeEvent(QResizeEvent* event)
+{
+    QTextEdit::resizeEvent(event);
+    if (log)
+        fitEndToLines();
 }
 
 void EntryBox::setColors(const QColor& background, const QColor& textColor)

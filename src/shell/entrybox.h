@@ -2,6 +2,8 @@
 
 #include <QTextEdit>
 
+#include <utility>
+
 // Every box the learner types into, and the read-only log boxes.
 // - Typed characters pass through the accent keys (unless switched off); pasted text goes in as it is.
 // - Enter and Shift+Enter are never typed: the box leaves them to its window, which presses its default
@@ -17,7 +19,8 @@ public:
     // The text as it stands, line breaks as '\n' and no-break spaces kept.
     QString text() const;
     void setText(const QString& text);
-    // Adds text at the end without reading back and rewriting what the box holds.
+    // Adds text at the end without reading back and rewriting what the box holds. In a log, the empty
+    // line that a final line break leaves takes no room.
     void appendText(const QString& text);
 
     void setAccentKeys(bool on);
@@ -28,7 +31,7 @@ public:
     // A one-line gap: about 1 px of margin, no scroll bars, word wrap.
     void setSmall();
     // A log of right answers (its accessible name): read-only, vertical scroll bar, always showing its
-    // newest line.
+    // newest line. It scrolls by whole lines, so that no line shows cut at its top or bottom edge.
     void setLog();
     void setColors(const QColor& background, const QColor& text);
     void setPointSize(double points);
@@ -41,11 +44,20 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void caretToEnd();
+    // The top and bottom of the line at height y of the document.
+    std::pair<int, int> lineAt(int y) const;
+    // Room under the last line, so that the log scrolled to its end starts with a whole line as well.
+    void fitEndToLines();
+    // Moves a scroll position that cuts a line to the next line in the direction of the scroll.
+    void scrolledTo(int value);
 
     bool accentKeys = true;
     bool caretToEndOnFocus = false;
     bool focusedByMouse = false;
+    bool log = false;
+    int shownTop = 0; // the log's scroll position, for the direction of the next scroll
 };

@@ -377,6 +377,8 @@ private Q_SLOTS:
             QScrollBar* bar = d.log()->verticalScrollBar();
             QVERIFY(bar->maximum() > 0);
             QCOMPARE(bar->value(), bar->maximum());
+            QVERIFY(topLineWhole(d.log()));
+            QVERIFY(lastLineWhole(d.log()));
         }
     }
 

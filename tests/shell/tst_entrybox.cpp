@@ -1,10 +1,13 @@
 // The entry box as a learner types into it: accent keys, Enter, Ctrl+Enter, Tab, the lock, paste.
 #include "entrybox.h"
+#include "look.h"
 #include "testmodule.h"
+#include "twips.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -148,6 +151,70 @@ private Q_SLOTS:
         QTest::keyClick(w.box, Qt::Key_Tab);
         QVERIFY(w.other->hasFocus());
         QCOMPARE(w.other->textCursor().position(), 5);
+    }
+
+    // A log as the windows make it, filling up one right answer at a time: it always shows its newest
+    // line whole, and no line is cut at its top edge, wherever the learner scrolls it.
+    void logScrollsByWholeLines_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("centred");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("word drill, entries wrapped") << 8655 << false << QStringLiteral(u"szállodák*; ");
+        QTest::newRow("sentence drill, a line each") << 8895 << true << QStringLiteral(u"Ezek régi épületek.\r\n");
+    }
+    void logScrollsByWholeLines()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, centred);
+        QFETCH(QString, entry);
+        prepareApplication();
+        QWidget window;
+        auto* log = new EntryBox(&window);
+        log->setFont(uiFont(QStringLiteral("MS Serif"), 13.5, true));
+        log->setLog();
+        if (centred)
+            log->setAlignment(Qt::AlignHCenter);
+        place(log, 240, 1080, width, 2535);
+        window.resize(log->geometry().bottomRight().x() + 16, log->geometry().bottom() + 16);
+        QVERIFY(activate(&window));
+
+        QScrollBar* bar = log->verticalScrollBar();
+        for (int i = 1; i <= 60; ++i) {
+            log->appendText(entry);
+            QCOMPARE(bar->value(), bar->maximum());
+            QVERIFY2(topLineWhole(log) && lastLineWhole(log), qPrintable(QStringLiteral("after %1 entries").arg(i)));
+        }
+        QVERIFY(bar->maximum() > 0);
+        // Full, the log uses its height: less than a line stays empty under the newest entry (the empty
+        // line that a final line break leaves takes no room).
+        QTextCursor end(log->document());
+        end.movePosition(QTextCursor::End);
+        end.movePosition(QTextCursor::PreviousCharacter);
+        const QRect newest = log->cursorRect(end);
+        QVERIFY2(log->viewport()->height() - 1 - newest.bottom() < newest.height(), qPrintable(QString::number(newest.bottom())));
+
+        using A = QAbstractSlider::SliderAction;
+        for (A action : {A::SliderSingleStepSub, A::SliderSingleStepSub, A::SliderPageStepSub, A::SliderSingleStepAdd,
+                         A::SliderPageStepAdd, A::SliderToMinimum, A::SliderToMaximum}) {
+            bar->triggerAction(action);
+            QVERIFY2(topLineWhole(log), qPrintable(QStringLiteral("at %1").arg(bar->value())));
+        }
+        // Dragged to any place.
+        for (int value : {1, 7, bar->maximum() / 2, bar->maximum() - 1, 3}) {
+            bar->setValue(value);
+            QVERIFY2(topLineWhole(log), qPrintable(QStringLiteral("dragged to %1, at %2").arg(value).arg(bar->value())));
+        }
+        // Every line can still be reached, one step at a time from the top to the end.
+        bar->setValue(0);
+        for (int steps = 0; bar->value() < bar->maximum() && steps < 500; ++steps) {
+            const int before = bar->value();
+            bar->triggerAction(A::SliderSingleStepAdd);
+            QVERIFY(bar->value() > before);
+            QVERIFY(topLineWhole(log));
+        }
+        QCOMPARE(bar->value(), bar->maximum());
+        QVERIFY(lastLineWhole(log));
     }
 
     void mappingCanBeSwitchedOff()

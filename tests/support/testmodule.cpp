@@ -1,9 +1,11 @@
 #include "testmodule.h"
 
+#include "entrybox.h"
 #include "look.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTextCursor>
 #include <QStyleFactory>
 
 TestModule::TestModule() : m(messages, random, [this] { ++quits; })
@@ -73,4 +75,24 @@ void typeKeys(QWidget* widget, const QString& text)
             QApplication::sendEvent(widget, &release);
         }
     }
+}
+
+bool topLineWhole(const EntryBox* box)
+{
+    const QWidget* inside = box->viewport();
+    // The line through the top row of pixels; exactly at a line's start that may be the line above.
+    const QRect line = box->cursorRect(box->cursorForPosition(QPoint(inside->width() / 2, 0)));
+    return line.top() >= 0 || line.bottom() < 0;
+}
+
+bool lastLineWhole(const EntryBox* box)
+{
+    const QString text = box->text();
+    qsizetype at = text.size() - 1;
+    while (at > 0 && text.at(at).isSpace())
+        --at;
+    QTextCursor last(box->document());
+    last.setPosition(int(qMax(qsizetype(0), at)));
+    const QRect line = box->cursorRect(last);
+    return line.top() >= 0 && line.bottom() <= box->viewport()->height() - 1;
 }

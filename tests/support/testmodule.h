@@ -48,3 +48,9 @@ void typeKeys(QWidget* widget, const QString& text);
 
 // Shows, activates and waits for a window, so that focus and access keys work.
 bool activate(QWidget* window);
+
+class EntryBox;
+// Whether the line at a box's top edge shows whole, not cut by the edge.
+bool topLineWhole(const EntryBox* box);
+// Whether the last line with text in it shows whole inside the box.
+bool lastLineWhole(const EntryBox* box);

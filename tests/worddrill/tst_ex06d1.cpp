@@ -181,6 +181,8 @@ private Q_SLOTS:
         // Ended: the log stays and shows its newest entry; Restart waits with the focus.
         QCOMPARE(w->Text3->text(), log);
         QCOMPARE(w->Text3->verticalScrollBar()->value(), w->Text3->verticalScrollBar()->maximum());
+        QVERIFY(topLineWhole(w->Text3));
+        QVERIFY(lastLineWhole(w->Text3));
         QVERIFY(w->Command1->isEnabled());
         QCOMPARE(w->Command1->text(), QStringLiteral("&Restart"));
         QCOMPARE(QApplication::focusWidget(), w->Command1);
