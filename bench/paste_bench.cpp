@@ -2,7 +2,8 @@
 // kind of box (the narrowest one-line gap, the word drill's word and suffix boxes, the sentence box and
 // Next on it, a log taking the text), for texts of 100 kB, 1 MB and 10 MB, on one line without blanks
 // and in 78-character lines. Every figure is one paste with the events it leaves behind (layout, paint,
-// the message about a cut) handled. Runs on the offscreen platform.
+// the message about a refused paste) handled; "kept" is what the box holds after the paste. Runs on the
+// offscreen platform.
 #include "entrybox.h"
 #include "ex06d1.h"
 #include "ex06d2.h"
@@ -171,9 +172,10 @@ void BM_LogAppend(benchmark::State& state, Shape shape)
     settle();
 }
 
+// A box's capacity first: the most that a box takes from the learner, and so the dearest paste that goes in.
 void sizes(benchmark::internal::Benchmark* b)
 {
-    b->Arg(100'000)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
+    b->Arg(EntryBox::capacity)->Arg(100'000)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
 }
 
 } // namespace

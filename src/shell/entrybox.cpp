@@ -3,13 +3,16 @@
 #include "accent.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTextOption>
+#include <QTimer>
 
 EntryBox::EntryBox(QWidget* parent) : QTextEdit(parent)
 {
@@ -199,7 +202,7 @@ void EntryBox::keyPressEvent(QKeyEvent* event)
             event->ignore();
             return;
         }
-        if (!isReadOnly())
+        if (!isReadOnly() && roomFor(1, false))
             textCursor().insertText(QStringLiteral("\n"));
         event->accept();
         return;
@@ -207,6 +210,10 @@ void EntryBox::keyPressEvent(QKeyEvent* event)
     const QString typed = event->text();
     const bool printable = !typed.isEmpty() && typed.at(0).isPrint()
         && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (printable && !isReadOnly() && !roomFor(typed.size(), false)) {
+        event->accept();
+        return;
+    }
     if (accentKeys && printable && !isReadOnly()) {
         const QString mapped = accent(typed);
         if (mapped != typed) {
@@ -243,6 +250,52 @@ void EntryBox::mouseReleaseEvent(QMouseEvent* event)
     if (caretToEndOnFocus && focusedByMouse)
         caretToEnd();
     focusedByMouse = false;
+}
+
+void EntryBox::insertFromMimeData(const QMimeData* source)
+{
+    // A box takes plain text only, and all of it, just as it comes.
+    if (source->hasText() && !roomFor(source->text().size(), true))
+        return;
+    QTextEdit::insertFromMimeData(source);
+}
+
+void EntryBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    const qsizetype added = event->commitString().size() - event->replacementLength();
+    if (!isReadOnly() && added > 0 && !roomFor(added, false)) {
+        event->accept();
+        return;
+    }
+    QTextEdit::inputMethodEvent(event);
+}
+
+void EntryBox::dropEvent(QDropEvent* event)
+{
+    dropping = true;
+    QTextEdit::dropEvent(event);
+    dropping = false;
+}
+
+bool EntryBox::roomFor(qsizetype added, bool pasted)
+{
+    const QTextCursor cursor = textCursor();
+    const qsizetype held = document()->characterCount() - 1 - (cursor.selectionEnd() - cursor.selectionStart());
+    if (held + added <= capacity)
+        return true;
+    const QString message = pasted
+        ? QStringLiteral("The text was not pasted: this box takes at most %1 characters, and with the text it "
+                         "would hold %2. The box keeps what it held.")
+              .arg(capacity)
+              .arg(held + added)
+        : QStringLiteral("This box is full: it takes at most %1 characters. What you typed was not put in.")
+              .arg(capacity);
+    // A drop may come from another program, which waits for the drop to end: the message follows it.
+    if (dropping)
+        QTimer::singleShot(0, this, [this, message] { Q_EMIT refused(message); });
+    else
+        Q_EMIT refused(message);
+    return false;
 }
 
 void EntryBox::caretToEnd()

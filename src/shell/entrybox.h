@@ -9,12 +9,20 @@
 // - Enter and Shift+Enter are never typed: the box leaves them to its window, which presses its default
 //   button. Ctrl+Enter types a line break. Tab moves the focus.
 // - Locked is read-only: the box still takes the focus.
+// - The learner can put at most `capacity` characters into a box. Typing or a paste that would take it
+//   past that goes in not at all, and the box says so (refused()); the program's own texts are not held to
+//   it. A box wraps its text at its width, which costs Qt time that grows with the square of a line's
+//   length: unbounded, one pasted line of 100,000 characters stalled the program for seconds.
 class EntryBox : public QTextEdit
 {
     Q_OBJECT
 
 public:
     explicit EntryBox(QWidget* parent = nullptr);
+
+    // Line breaks count as one character each. Many times the longest answer of any exercise, and short
+    // enough that a full box in the narrowest gap is laid out again within a millisecond or two.
+    static constexpr qsizetype capacity = 1000;
 
     // The text as it stands, line breaks as '\n' and no-break spaces kept.
     QString text() const;
@@ -38,6 +46,9 @@ public:
 
 Q_SIGNALS:
     void focused();
+    // Typing or a paste was not put in, as it would have taken the box past its capacity; the text says
+    // so to the learner. A refused drop reports once the drop is over.
+    void refused(const QString& message);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -45,9 +56,15 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void caretToEnd();
+    // Whether added characters, in place of the selection, keep the box within its capacity; if not,
+    // reports it.
+    bool roomFor(qsizetype added, bool pasted);
     // The top and bottom of the line at height y of the document.
     std::pair<int, int> lineAt(int y) const;
     // Room under the last line, so that the log scrolled to its end starts with a whole line as well.
@@ -59,5 +76,6 @@ private:
     bool caretToEndOnFocus = false;
     bool focusedByMouse = false;
     bool log = false;
+    bool dropping = false;
     int shownTop = 0; // the log's scroll position, for the direction of the next scroll
 };

@@ -153,7 +153,15 @@ void ExerciseWindow::load()
     m.texts();
     m.title += captionSuffix();
     setWindowTitle(m.title);
+    // Every box of the window is made by now: each says through the window's messages what it refuses.
+    for (EntryBox* box : findChildren<EntryBox*>())
+        connect(box, &EntryBox::refused, this, &ExerciseWindow::refusedInput, Qt::UniqueConnection);
     loadExercise();
+}
+
+void ExerciseWindow::refusedInput(const QString& message)
+{
+    m.warn(message);
 }
 
 QString ExerciseWindow::captionSuffix() const

@@ -106,6 +106,7 @@ private:
     void charClicked();
     void closeClicked();
     void focusMoved(QWidget* now);
+    void refusedInput(const QString& message);
 
     Module1& m;
     FrameSettings s;

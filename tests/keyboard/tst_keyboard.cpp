@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QAbstractButton>
 #include <QLabel>
@@ -333,6 +334,79 @@ private Q_SLOTS:
         QCOMPARE(clicked, pressed);
         if (box)
             QVERIFY(!box->text().contains(u'\n'));
+    }
+
+    // A paste with Ctrl+V that would take a box past its capacity, in every kind of box: nothing goes in, one
+    // warning with the window's caption says so, and the window goes on. What fits goes in as it is; in
+    // exercise 4 Next tidies it and writes it back whole.
+    void pasteBeyondTheCapacity_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<qsizetype>("size");
+        QTest::addColumn<bool>("lines"); // a line feed after every 78 characters
+        auto row = [](const char* tag, const char* window, const char* box, qsizetype size, bool lines) {
+            QTest::newRow(tag) << QString::fromLatin1(window) << QString::fromLatin1(box) << size << lines;
+        };
+        row("suffix box, one past", "ex06d1", "Text2", EntryBox::capacity + 1, false);
+        row("suffix box, a megabyte", "ex06d1", "Text2", 1'000'000, false);
+        row("suffix box, 10 MB of lines", "ex06d1", "Text2", 10'000'000, true);
+        row("word box, one past", "ex06d1", "Text1", EntryBox::capacity + 1, false);
+        row("sentence box, one past", "ex06d4", "Text2", EntryBox::capacity + 1, false);
+        row("sentence box, 10 MB of lines", "ex06d4", "Text2", 10'000'000, true);
+        row("narrowest gap, one past", "ex06d2", "Text1(2)", EntryBox::capacity + 1, false);
+        row("fixed text, one past", "ex06d6", "Text2(3)", EntryBox::capacity + 1, true);
+    }
+    void pasteBeyondTheCapacity()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        QFETCH(qsizetype, size);
+        QFETCH(bool, lines);
+        TestModule t;
+        QWidget* menu = mainMenu(t);
+        QVERIFY(menu);
+        QWidget* w = window == QStringLiteral("ex06d1") ? t.m.navigation().openWordDrill(0, menu)
+                                                        : t.m.navigation().open(window, menu);
+        QVERIFY(w && activate(w));
+        key(Qt::Key_Return); // Start
+        auto* b = child<EntryBox>(w, box);
+        b->setFocus(Qt::TabFocusReason);
+        QTextCursor end = b->textCursor();
+        end.movePosition(QTextCursor::End);
+        b->setTextCursor(end);
+        const QString held = b->text();
+
+        QString text;
+        text.reserve(size);
+        while (text.size() < size)
+            text += lines && text.size() % 79 == 78 ? u'\n' : QChar(char16_t(u'a' + text.size() % 26));
+        QApplication::clipboard()->setText(text);
+        t.messages.clear();
+        key(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(b->text(), held);
+        QCOMPARE(t.messages.log.size(), 1);
+        QCOMPARE(t.messages.last().beep, false);
+        QCOMPARE(t.messages.last().icon, Messages::Icon::Exclamation);
+        QCOMPARE(t.messages.last().caption, w->windowTitle());
+        QVERIFY2(t.messages.last().text.contains(QStringLiteral("at most %1 characters").arg(EntryBox::capacity)),
+                 qPrintable(t.messages.last().text));
+        QCOMPARE(focusName(), box);
+
+        // What fits goes in as it is, the box's text before it included.
+        const QString fits = text.left(EntryBox::capacity - held.size());
+        QApplication::clipboard()->setText(fits);
+        t.messages.clear();
+        key(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(t.messages.log.size(), 0);
+        QCOMPARE(b->text(), held + fits);
+        if (window == QStringLiteral("ex06d4")) {
+            key(Qt::Key_Return); // Next: capital and full-stop warnings, then the verdict
+            QCOMPARE(t.messages.texts(), (QStringList{t.m.msgCapital, t.m.msgFullStop, t.m.msgWrong}));
+            QString tidied = fits;
+            tidied[0] = tidied[0].toUpper();
+            QCOMPARE(b->text(), tidied + u'.');
+        }
     }
 
     // Next looks like the default button; while another button has the focus, that one does instead, as in

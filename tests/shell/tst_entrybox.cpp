@@ -1,4 +1,5 @@
-// The entry box as a learner types into it: accent keys, Enter, Ctrl+Enter, Tab, the lock, paste.
+// The entry box as a learner types into it: accent keys, Enter, Ctrl+Enter, Tab, the lock, paste, the
+// capacity.
 #include "entrybox.h"
 #include "look.h"
 #include "testmodule.h"
@@ -135,6 +136,88 @@ private Q_SLOTS:
         QApplication::clipboard()->setText(QStringLiteral("a'b;0\u00a0c"));
         w.box->paste();
         QCOMPARE(w.box->text(), QStringLiteral("a'b;0\u00a0c"));
+    }
+
+    // Up to its capacity a box takes what the learner types or pastes, pasted text as it is; a key or a
+    // paste that would take it past the capacity goes in not at all, and the box says so once.
+    void capacityBoundsWhatTheLearnerPutsIn_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<int>("selected"); // characters selected from the start; 0: the caret at the end
+        QTest::addColumn<QString>("action"); // "paste", "key" or "Ctrl+Enter"
+        QTest::addColumn<QString>("added"); // pasted text, or the key's character
+        QTest::addColumn<QString>("after"); // empty: refused, the box as it was
+        const int cap = int(EntryBox::capacity);
+        const QString full(cap, u'x');
+        const QString lines = QStringLiteral("abc\n").repeated(cap / 4) + QStringLiteral("d"); // one past
+        const QString none;
+        auto row = [](const char* tag, const QString& held, int selected, const char* action, const QString& added,
+                      const QString& after) {
+            QTest::newRow(tag) << held << selected << QString::fromLatin1(action) << added << after;
+        };
+        row("paste filling the box", none, 0, "paste", full, full);
+        row("paste one past", none, 0, "paste", full + u'y', none);
+        row("paste after text, full", QStringLiteral("ab"), 0, "paste", full.left(cap - 2),
+            QStringLiteral("ab") + full.left(cap - 2));
+        row("paste after text, one past", QStringLiteral("ab"), 0, "paste", full.left(cap - 1), none);
+        row("paste over a selection", QStringLiteral("abcdef"), 6, "paste", full, full);
+        row("line breaks count", none, 0, "paste", lines, none);
+        row("paste of a megabyte", QStringLiteral("ab"), 0, "paste", QString(1'000'000, u'x'), none);
+        row("key into a box one short", full.left(cap - 1), 0, "key", QStringLiteral("q"), full.left(cap - 1) + u'q');
+        row("key into a full box", full, 0, "key", QStringLiteral("q"), none);
+        row("accent key into a full box", full, 0, "key", QStringLiteral("'"), none);
+        row("key over a selection, full box", full, 1, "key", QStringLiteral("'"), QStringLiteral(u"á") + full.left(cap - 1));
+        row("Ctrl+Enter into a full box", full, 0, "Ctrl+Enter", none, none);
+    }
+    void capacityBoundsWhatTheLearnerPutsIn()
+    {
+        QFETCH(QString, held);
+        QFETCH(int, selected);
+        QFETCH(QString, action);
+        QFETCH(QString, added);
+        QFETCH(QString, after);
+        Window w;
+        w.box->setText(held);
+        QTextCursor cursor = w.box->textCursor();
+        cursor.setPosition(selected ? 0 : int(held.size()));
+        cursor.setPosition(selected ? selected : int(held.size()), QTextCursor::KeepAnchor);
+        w.box->setTextCursor(cursor);
+        QSignalSpy refused(w.box, &EntryBox::refused);
+        if (action == QLatin1String("paste")) {
+            QApplication::clipboard()->setText(added);
+            QTest::keyClick(w.box, Qt::Key_V, Qt::ControlModifier);
+        } else if (action == QLatin1String("key")) {
+            typeKeys(w.box, added);
+        } else {
+            QTest::keyClick(w.box, Qt::Key_Return, Qt::ControlModifier);
+        }
+        if (after.isEmpty()) {
+            QCOMPARE(w.box->text(), held);
+            QCOMPARE(refused.size(), 1);
+            const QString message = refused.at(0).at(0).toString();
+            QVERIFY2(message.contains(QString::number(EntryBox::capacity)), qPrintable(message));
+            QVERIFY2(message.contains(QLatin1String(action == QLatin1String("paste") ? "not pasted" : "not put in")),
+                     qPrintable(message));
+        } else {
+            QCOMPARE(w.box->text(), after);
+            QCOMPARE(refused.size(), 0);
+        }
+        // Taking away always works, also in a full box.
+        const qsizetype before = w.box->text().size();
+        QTest::keyClick(w.box, Qt::Key_Backspace);
+        QCOMPARE(w.box->text().size(), qMax(qsizetype(0), before - 1));
+    }
+
+    // The program's own texts are not held to the capacity: the tidied sentence that Next writes back may
+    // be one longer than what the learner put in.
+    void programTextIsNotBounded()
+    {
+        Window w;
+        const QString tidied = QString(EntryBox::capacity, u'x') + u'.';
+        QSignalSpy refused(w.box, &EntryBox::refused);
+        w.box->setText(tidied);
+        QCOMPARE(w.box->text(), tidied);
+        QCOMPARE(refused.size(), 0);
     }
 
     void caretToEndOnEveryFocus()
