@@ -153,7 +153,8 @@ void BM_SentenceNext(benchmark::State& state, Shape shape)
     settle();
 }
 
-// A log taking the text at its end, as it takes an accepted answer.
+// A log taking the text at its end, as it takes an accepted answer. An answer is never longer than a full
+// box and its full stop, so the log takes texts up to that; longer ones cannot reach it.
 void BM_LogAppend(benchmark::State& state, Shape shape)
 {
     const QString text = pasteText(state.range(0), shape);
@@ -190,8 +191,8 @@ BENCHMARK_CAPTURE(BM_Paste, sentence_one_line, Box::Sentence, Shape::OneLine)->A
 BENCHMARK_CAPTURE(BM_Paste, sentence_78_lines, Box::Sentence, Shape::Lines78)->Apply(sizes);
 BENCHMARK_CAPTURE(BM_SentenceNext, one_line, Shape::OneLine)->Apply(sizes);
 BENCHMARK_CAPTURE(BM_SentenceNext, lines_78, Shape::Lines78)->Apply(sizes);
-BENCHMARK_CAPTURE(BM_LogAppend, one_line, Shape::OneLine)->Apply(sizes);
-BENCHMARK_CAPTURE(BM_LogAppend, lines_78, Shape::Lines78)->Apply(sizes);
+BENCHMARK_CAPTURE(BM_LogAppend, one_line, Shape::OneLine)->Arg(EntryBox::capacity + 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LogAppend, lines_78, Shape::Lines78)->Arg(EntryBox::capacity + 1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char* argv[])
 {
