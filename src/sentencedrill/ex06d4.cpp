@@ -108,8 +108,8 @@ void ex06d4::loadExercise()
 {
     mond1lista();
     mond2lista();
-    done = 0;
-    item = 0;
+    run.done = 0;
+    run.item = 0;
 }
 
 void ex06d4::mond1lista()
@@ -131,12 +131,13 @@ void ex06d4::showSentence(const QString& sentence)
 void ex06d4::startClicked()
 {
     Command2->setEnabled(true);
-    if (!Command9->isHidden())
+    // The Plus button shows in the basic variant only.
+    if (run.plus == 0)
         Command9->setEnabled(false);
     Text3->setText(QString());
     mond1lista();
-    const SentenceRange range = sentenceRange(plus);
-    goal = range.goal;
+    const SentenceRange range = sentenceRange(run.plus);
+    run.start(range.goal);
     draw(range.lower, range.upper);
     charButton->show();
     Text2->setFocus(Qt::OtherFocusReason);
@@ -147,21 +148,22 @@ void ex06d4::startClicked()
 
 void ex06d4::Randi()
 {
-    const SentenceRange range = sentenceRange(plus);
+    const SentenceRange range = sentenceRange(run.plus);
     draw(range.lower, range.upper);
 }
 
 void ex06d4::draw(int lower, int upper)
 {
-    if (done >= goal) {
+    switch (run.draw(module().random(), {lower, upper}, singulars)) {
+    case DrillRun::Drawn::Item:
+        showSentence(singulars[run.item]);
+        break;
+    case DrillRun::Drawn::RunOver:
         accomplished();
-        return;
+        break;
+    case DrillRun::Drawn::Nothing:
+        break;
     }
-    const int drawn = drawSentence(module().random(), singulars, lower, upper);
-    if (drawn < 0)
-        return;
-    item = drawn;
-    showSentence(singulars[item]);
 }
 
 void ex06d4::nextClicked()
@@ -184,7 +186,7 @@ void ex06d4::nextClicked()
 void ex06d4::control()
 {
     typed = trimBlanks(Text2->text());
-    if (isRightPlural(plurals, item, typed))
+    if (isRightPlural(plurals, run.item, typed))
         correct();
     else
         wrong();
@@ -192,21 +194,17 @@ void ex06d4::control()
 
 void ex06d4::wrong()
 {
-    missed = 1;
+    run.wrong();
     module().beep();
     module().warn(module().msgWrong);
 }
 
 void ex06d4::correct()
 {
-    if (missed == 0) {
+    if (run.correct(singulars))
         Text3->appendText(typed + module().crlf);
-        singulars[item].clear();
-        ++done;
-    } else {
+    else
         Text3->appendText(typed + QStringLiteral("*") + module().crlf);
-        missed = 0;
-    }
     Text2->setText(QString());
     Text2->setFocus(Qt::OtherFocusReason);
     Randi();
@@ -217,11 +215,10 @@ void ex06d4::accomplished()
     module().warn(module().msgDone);
     Command2->setEnabled(false);
     Command4->setEnabled(false);
-    if (!Command9->isHidden())
+    if (run.plus == 0)
         Command9->setEnabled(true);
     showSentence(QString());
-    done = 0;
-    goal = 0;
+    run.endRun();
     Command1->setEnabled(true);
     Command1->setText(QStringLiteral("&Restart"));
     Command1->setFocus(Qt::OtherFocusReason);
@@ -229,7 +226,7 @@ void ex06d4::accomplished()
 
 void ex06d4::solutionClicked()
 {
-    module().warn(module().msgSolution + plurals[item]);
+    module().warn(module().msgSolution + plurals[run.item]);
     Text2->setFocus(Qt::OtherFocusReason);
 }
 
@@ -242,16 +239,13 @@ void ex06d4::Change()
     Text2->setText(QString());
     showSentence(QString());
     Text3->setText(QString());
-    item = 0;
-    done = 0;
-    goal = 0;
-    plus = 0;
+    run.Change();
 }
 
 void ex06d4::plusClicked()
 {
     Change();
-    plus = 1;
+    run.plus = 1;
     Command1->setFocus(Qt::OtherFocusReason);
     Label5->hide();
     Command9->hide();
