@@ -1,6 +1,5 @@
 #include "ex06d4.h"
 
-#include "blanks.h"
 #include "entrybox.h"
 #include "look.h"
 #include "module1.h"
@@ -171,21 +170,23 @@ void ex06d4::nextClicked()
     Module1& m = module();
     // The box keeps what the learner typed while the warnings are up; the tidied sentence goes back
     // into it afterwards, so that the learner sees what is judged.
-    m.answer = trimBlanks(Text2->text());
-    spaces(m.answer);
-    if (capital(m.answer)) {
+    const Tidied tidied = tidy(Text2->text());
+    m.answer = tidied.text;
+    if (tidied.capitalWarning) {
         m.beep();
         m.warn(m.msgCapital);
     }
-    if (fullstop(m.answer))
+    if (tidied.fullStopWarning)
         m.warn(m.msgFullStop);
     Text2->setText(m.answer);
-    control();
+    control(tidied.text);
 }
 
-void ex06d4::control()
+void ex06d4::control(const QString& tidied)
 {
-    typed = trimBlanks(Text2->text());
+    // The tidied sentence itself is judged, not the box's text: read back from the box, a pasted
+    // carriage return or paragraph separator would come back as a line feed.
+    typed = tidied;
     if (isRightPlural(plurals, run.item, typed))
         correct();
     else

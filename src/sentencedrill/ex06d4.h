@@ -40,7 +40,7 @@ private:
     void mond2lista();
     void Randi();
     void draw(int lower, int upper);
-    void control();
+    void control(const QString& tidied);
     void correct();
     void wrong();
     void Change();
