@@ -12,7 +12,8 @@ int runGoal(int drill, int plus);
 
 // One run of the word drill: the progress of a drill run over the banks, and the item on show with its
 // expected answer. The window owns one, copies what it holds onto its controls and says which exercise
-// runs. The run's items are the shown table of the exercise's bank.
+// runs. The run's items are the shown table of the exercise's bank. start, draw, correct, endRun and
+// Change stand in for DrillRun's steps of the same names: they take the exercise and add its bank.
 class WordRun : public DrillRun
 {
 public:
