@@ -1,6 +1,5 @@
 // The cost of tidying a long pasted text: runs of blanks between words, closed up by spaces, then the
 // capital letter and the final mark, as one press of Next in exercise 4 does.
-#include "blanks.h"
 #include "tidying.h"
 
 #include <benchmark/benchmark.h>
@@ -32,13 +31,8 @@ void tidyPasted(benchmark::State& state)
 {
     const QString pasted = pastedText(state.range(0), static_cast<int>(state.range(1)));
     for (auto _ : state) {
-        QString answer = trimBlanks(pasted);
-        spaces(answer);
-        const bool raised = capital(answer);
-        const bool stopped = fullstop(answer);
-        benchmark::DoNotOptimize(answer);
-        benchmark::DoNotOptimize(raised);
-        benchmark::DoNotOptimize(stopped);
+        Tidied tidied = tidy(pasted);
+        benchmark::DoNotOptimize(tidied);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

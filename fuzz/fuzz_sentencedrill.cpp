@@ -5,7 +5,6 @@
 // Input: a picks the sentence (including one index below and one above the bank); flags bit 1 builds the
 // sentence around an accepted answer (text 0, the answer, text 1), bit 4 picks the second accepted form of
 // sentence 4; otherwise text 0 is the sentence.
-#include "blanks.h"
 #include "fuzzinput.h"
 #include "sentencebank.h"
 #include "tidying.h"
@@ -30,18 +29,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The check alone compares the whole text.
     FUZZ_CHECK(isRightPlural(plurals, item, typed) == accepted.contains(typed), what);
 
-    // As the window judges: trimmed, tidied, trimmed again.
-    QString tidied = trimBlanks(typed);
-    spaces(tidied);
-    const bool capitalWarning = capital(tidied);
-    const bool fullStopWarning = fullstop(tidied);
-    const QString judged = trimBlanks(tidied);
+    // As the window judges: the tidied sentence.
+    const Tidied tidied = tidy(typed);
+    const QString& judged = tidied.text;
     const bool right = isRightPlural(plurals, item, judged);
     FUZZ_CHECK(right == accepted.contains(judged), what + " judged as " + shown(judged));
 
     // An accepted plural with blanks around it is right, and tidying it warns about nothing.
     if (accepted.contains(referenceTrim(typed)))
-        FUZZ_CHECK(right && !capitalWarning && !fullStopWarning && judged == referenceTrim(typed),
+        FUZZ_CHECK(right && !tidied.capitalWarning && !tidied.fullStopWarning && judged == referenceTrim(typed),
                    what + " judged as " + shown(judged));
     return 0;
 }

@@ -1,26 +1,9 @@
 // The tidying of exercise 4, fed arbitrary text: each routine alone, and the whole tidying as the window
 // does it on Next (blanks trimmed at both ends, then spaces, capital, fullstop).
 #include "fuzzinput.h"
-#include "blanks.h"
 #include "tidying.h"
 
 namespace {
-
-struct Tidied
-{
-    QString text;
-    bool capitalWarning = false;
-    bool fullStopWarning = false;
-};
-
-Tidied tidy(const QString& typed)
-{
-    Tidied t{trimBlanks(typed)};
-    spaces(t.text);
-    t.capitalWarning = capital(t.text);
-    t.fullStopWarning = fullstop(t.text);
-    return t;
-}
 
 // Every run of blanks closed up into one.
 QString referenceSpaces(const QString& text)

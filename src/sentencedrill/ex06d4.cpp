@@ -1,6 +1,5 @@
 #include "ex06d4.h"
 
-#include "blanks.h"
 #include "entrybox.h"
 #include "look.h"
 #include "module1.h"
@@ -107,8 +106,8 @@ void ex06d4::loadExercise()
 {
     mond1lista();
     mond2lista();
-    done = 0;
-    item = 0;
+    run.done = 0;
+    run.item = 0;
 }
 
 void ex06d4::mond1lista()
@@ -130,12 +129,13 @@ void ex06d4::showSentence(const QString& sentence)
 void ex06d4::startClicked()
 {
     Command2->setEnabled(true);
-    if (!Command9->isHidden())
+    // The Plus button shows in the basic variant only.
+    if (run.plus == 0)
         Command9->setEnabled(false);
     Text3->setText(QString());
     mond1lista();
-    const SentenceRange range = sentenceRange(plus);
-    goal = range.goal;
+    const SentenceRange range = sentenceRange(run.plus);
+    run.start(range.goal);
     draw(range.lower, range.upper);
     charButton->show();
     Text2->setFocus(Qt::OtherFocusReason);
@@ -146,21 +146,22 @@ void ex06d4::startClicked()
 
 void ex06d4::Randi()
 {
-    const SentenceRange range = sentenceRange(plus);
+    const SentenceRange range = sentenceRange(run.plus);
     draw(range.lower, range.upper);
 }
 
 void ex06d4::draw(int lower, int upper)
 {
-    if (done >= goal) {
+    switch (run.draw(module().random(), {lower, upper}, singulars)) {
+    case DrillRun::Drawn::Item:
+        showSentence(singulars[run.item]);
+        break;
+    case DrillRun::Drawn::RunOver:
         accomplished();
-        return;
+        break;
+    case DrillRun::Drawn::Nothing:
+        break;
     }
-    const int drawn = drawSentence(module().random(), singulars, lower, upper);
-    if (drawn < 0)
-        return;
-    item = drawn;
-    showSentence(singulars[item]);
 }
 
 void ex06d4::nextClicked()
@@ -168,22 +169,24 @@ void ex06d4::nextClicked()
     Module1& m = module();
     // The box keeps what the learner typed while the warnings are up; the tidied sentence goes back
     // into it afterwards, so that the learner sees what is judged.
-    m.answer = trimBlanks(Text2->text());
-    spaces(m.answer);
-    if (capital(m.answer)) {
+    const Tidied tidied = tidy(Text2->text());
+    m.answer = tidied.text;
+    if (tidied.capitalWarning) {
         m.beep();
         m.warn(m.msgCapital);
     }
-    if (fullstop(m.answer))
+    if (tidied.fullStopWarning)
         m.warn(m.msgFullStop);
     Text2->setText(m.answer);
-    control();
+    control(tidied.text);
 }
 
-void ex06d4::control()
+void ex06d4::control(const QString& tidied)
 {
-    typed = trimBlanks(Text2->text());
-    if (isRightPlural(plurals, item, typed))
+    // The tidied sentence itself is judged, not the box's text: read back from the box, a pasted
+    // carriage return or paragraph separator would come back as a line feed.
+    typed = tidied;
+    if (isRightPlural(plurals, run.item, typed))
         correct();
     else
         wrong();
@@ -191,21 +194,17 @@ void ex06d4::control()
 
 void ex06d4::wrong()
 {
-    missed = 1;
+    run.wrong();
     module().beep();
     module().warn(module().msgWrong);
 }
 
 void ex06d4::correct()
 {
-    if (missed == 0) {
+    if (run.correct(singulars))
         Text3->appendText(typed + module().crlf);
-        singulars[item].clear();
-        ++done;
-    } else {
+    else
         Text3->appendText(typed + QStringLiteral("*") + module().crlf);
-        missed = 0;
-    }
     Text2->setText(QString());
     Text2->setFocus(Qt::OtherFocusReason);
     Randi();
@@ -216,11 +215,10 @@ void ex06d4::accomplished()
     module().warn(module().msgDone);
     Command2->setEnabled(false);
     Command4->setEnabled(false);
-    if (!Command9->isHidden())
+    if (run.plus == 0)
         Command9->setEnabled(true);
     showSentence(QString());
-    done = 0;
-    goal = 0;
+    run.endRun();
     Command1->setEnabled(true);
     Command1->setText(QStringLiteral("&Restart"));
     Command1->setFocus(Qt::OtherFocusReason);
@@ -228,7 +226,7 @@ void ex06d4::accomplished()
 
 void ex06d4::solutionClicked()
 {
-    module().warn(module().msgSolution + plurals[item]);
+    module().warn(module().msgSolution + plurals[run.item]);
     Text2->setFocus(Qt::OtherFocusReason);
 }
 
@@ -241,16 +239,13 @@ void ex06d4::Change()
     Text2->setText(QString());
     showSentence(QString());
     Text3->setText(QString());
-    item = 0;
-    done = 0;
-    goal = 0;
-    plus = 0;
+    run.Change();
 }
 
 void ex06d4::plusClicked()
 {
     Change();
-    plus = 1;
+    run.plus = 1;
     Command1->setFocus(Qt::OtherFocusReason);
     Label5->hide();
     Command9->hide();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drillrun.h"
 #include "exercisewindow.h"
 #include "sentencebank.h"
 
@@ -23,8 +24,8 @@ public:
     QPushButton* Command9; // Plus
 
     // The run's progress: first-attempt right answers so far, and how many the run needs (0 between runs).
-    int doneCount() const { return done; }
-    int goalCount() const { return goal; }
+    int doneCount() const { return run.done; }
+    int goalCount() const { return run.goal; }
 
 protected:
     void loadExercise() override;
@@ -39,18 +40,14 @@ private:
     void mond2lista();
     void Randi();
     void draw(int lower, int upper);
-    void control();
+    void control(const QString& tidied);
     void correct();
     void wrong();
     void Change();
     void accomplished();
     void showSentence(const QString& sentence);
 
-    int item = 0;      // index of the sentence on show
-    int done = 0;      // first-attempt right answers in this run
-    int goal = 0;      // right answers the run needs; 0 between runs
-    int missed = 0;    // 1 once the sentence on show has had a wrong answer
-    int plus = 0;      // 0 basic, 1 Plus
+    DrillRun run;      // sentence on show, progress and variant; its items are the singulars
     QString typed;     // the sentence as judged
     Sentences singulars;
     Sentences plurals;

@@ -1,7 +1,5 @@
 #include "sentencebank.h"
 
-#include "random.h"
-
 Sentences singularSentences()
 {
     return {
@@ -66,9 +64,4 @@ bool isRightPlural(const Sentences& plurals, int item, const QString& typed)
     if (item == 4 && typed == QStringLiteral(u"Azok a fotelok kényelmesek."))
         return true;
     return item >= 0 && item < sentenceCount && typed == plurals[item];
-}
-
-int drawSentence(Random& random, const Sentences& singulars, int lower, int upper)
-{
-    return drawOpen(random, lower, upper, [&singulars](int i) { return !singulars[i].isEmpty(); });
 }

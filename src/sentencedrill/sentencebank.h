@@ -4,8 +4,6 @@
 
 #include <array>
 
-class Random;
-
 // The sentences of exercise 4: 21 singular sentences, each with the same sentence in the plural. The first
 // 7 make the basic variant, all 21 the Plus variant. Tables are aligned by index.
 constexpr int sentenceCount = 21;
@@ -30,6 +28,3 @@ SentenceRange sentenceRange(int plus);
 // accepted form "Azok a fotelok kényelmesek.".
 bool isRightPlural(const Sentences& plurals, int item, const QString& typed);
 
-// Draws the index of a sentence still present in singulars (not empty), lower..upper, re-seeding before
-// every attempt and drawing again over the whole range. Returns -1 when none is present.
-int drawSentence(Random& random, const Sentences& singulars, int lower, int upper);

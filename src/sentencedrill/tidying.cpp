@@ -1,5 +1,7 @@
 #include "tidying.h"
 
+#include "blanks.h"
+
 void spaces(QString& text)
 {
     const qsizetype size = text.size();
@@ -57,4 +59,13 @@ bool fullstop(QString& text)
         return false;
     text.append(u'.');
     return true;
+}
+
+Tidied tidy(const QString& typed)
+{
+    Tidied t{trimBlanks(typed)};
+    spaces(t.text);
+    t.capitalWarning = capital(t.text);
+    t.fullStopWarning = fullstop(t.text);
+    return t;
 }

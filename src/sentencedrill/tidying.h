@@ -4,7 +4,7 @@
 
 // The tidying of a typed sentence before exercise 4 judges it. Each routine rewrites the text in place;
 // the ones that warn the learner return whether the window must show their warning, and show nothing
-// themselves. The window calls them in a fixed order: spaces, capital, fullstop.
+// themselves. tidy() calls them in their fixed order: spaces, capital, fullstop.
 //
 // A blank is U+0020 and nothing else: tabs and line breaks are ordinary characters here.
 
@@ -24,3 +24,15 @@ bool isFinalMark(QChar c);
 // Drops a blank before a final mark at the end ("Abc ?" becomes "Abc?"); then, when the text does not end
 // in a final mark, appends "." and returns true: the window then warns about the missing full stop.
 bool fullstop(QString& text);
+
+// A typed sentence as exercise 4 judges it, and the warnings its tidying calls for.
+struct Tidied
+{
+    QString text;                 // the sentence that is written back and judged
+    bool capitalWarning = false;  // beep and warn about the capital letter
+    bool fullStopWarning = false; // warn about the missing full stop (after the capital warning)
+};
+
+// The whole tidying of one press of Next: the typed text without blanks at either end, then spaces,
+// capital and fullstop.
+Tidied tidy(const QString& typed);

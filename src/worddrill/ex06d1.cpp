@@ -174,7 +174,7 @@ void ex06d1::Change()
     Text2->setText(QString());
     Label1->clear();
     Text3->setText(QString());
-    state.reset();
+    state.Change();
 
     Module1& m = module();
     m.texts();
@@ -185,7 +185,8 @@ void ex06d1::Change()
 
 void ex06d1::startClicked()
 {
-    if (!Command9->isHidden())
+    // The Plus button shows in the normal variant only.
+    if (state.plus == 0)
         Command9->setEnabled(false);
     Text3->setText(QString());
     const int drill = module().drill;
@@ -247,10 +248,16 @@ void ex06d1::Randi()
 
 void ex06d1::draw(IndexRange range)
 {
-    if (state.draw(module().random(), module().drill, range))
+    switch (state.draw(module().random(), module().drill, range)) {
+    case DrillRun::Drawn::Item:
         showItem();
-    else
+        break;
+    case DrillRun::Drawn::RunOver:
         endOfRun();
+        break;
+    case DrillRun::Drawn::Nothing:
+        break;
+    }
 }
 
 void ex06d1::showItem()
@@ -266,7 +273,7 @@ void ex06d1::endOfRun()
     module().warn(module().msgDone);
     Command4->setEnabled(false);
     Command2->setEnabled(false);
-    if (!Command9->isHidden())
+    if (state.plus == 0)
         Command9->setEnabled(true);
     Label1->clear();
     state.endRun();

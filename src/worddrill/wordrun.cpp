@@ -1,7 +1,6 @@
 #include "wordrun.h"
 
 #include "answerkey.h"
-#include "random.h"
 
 #include <array>
 
@@ -20,35 +19,30 @@ int runGoal(int drill, int plus)
 void WordRun::start(int drill)
 {
     tables.fill(drill);
-    goal = runGoal(drill, plus);
+    DrillRun::start(runGoal(drill, plus));
 }
 
-bool WordRun::draw(Random& random, int drill, IndexRange range)
+DrillRun::Drawn WordRun::draw(Random& random, int drill, IndexRange range)
 {
-    if (done >= goal)
-        return false;
     const QStringList& shown = tables.shownTable(drill);
-    const int drawn = drawOpen(random, range.lower, range.upper,
-                               [&shown](int index) { return index < shown.size() && !shown.at(index).isEmpty(); });
-    if (drawn < 0)
-        return false;
-    item = drawn;
+    const Drawn drawn = DrillRun::draw(random, range, std::span<const QString>(shown.constData(), static_cast<std::size_t>(shown.size())));
+    if (drawn != Drawn::Item)
+        return drawn;
     if (drill == 0)
         suffix = ragok(item);
     solution = makeSolution(drill, item, tables);
     mark = hintMark(drill, item);
-    return true;
+    return drawn;
 }
 
-bool WordRun::Randi(Random& random, int drill)
+DrillRun::Drawn WordRun::Randi(Random& random, int drill)
 {
     return draw(random, drill, runRange(drill, plus));
 }
 
 void WordRun::endRun()
 {
-    done = 0;
-    goal = 0;
+    DrillRun::endRun();
     mark.clear();
 }
 
@@ -66,28 +60,13 @@ bool WordRun::control(int drill, const QString& wordBox, const QString& suffixBo
 
 QString WordRun::correct(int drill)
 {
-    if (missed == 0) {
-        QStringList& shown = tables.shownTable(drill);
-        if (item < shown.size())
-            shown[item] = QString();
-        ++done;
-        return solution + QStringLiteral("; ");
-    }
-    missed = 0;
-    return solution + QStringLiteral("*; ");
+    QStringList& shown = tables.shownTable(drill);
+    const bool counted = DrillRun::correct(std::span<QString>(shown.data(), static_cast<std::size_t>(shown.size())));
+    return solution + (counted ? QStringLiteral("; ") : QStringLiteral("*; "));
 }
 
-void WordRun::wrong()
+void WordRun::Change()
 {
-    missed = 1;
-}
-
-void WordRun::reset()
-{
-    item = 0;
-    done = 0;
-    goal = 0;
-    plus = 0;
-    missed = 0;
+    DrillRun::Change();
     mark.clear();
 }

@@ -1,5 +1,5 @@
 // The tidying routines on their own: spaces against the pass-by-pass removal, a long pasted text, the
-// capital letter on the first code point, and the final mark.
+// capital letter on the first code point, and the final mark; then the whole tidying of one Next.
 #include "tidying.h"
 
 #include <QTest>
@@ -141,6 +141,48 @@ private Q_SLOTS:
         QFETCH(bool, warns);
         QCOMPARE(fullstop(text), warns);
         QCOMPARE(text, tidied);
+    }
+
+    // One press of Next: the sentence that is judged, and which warnings are due.
+    void tidyOnNext_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("judged");
+        QTest::addColumn<bool>("capitalWarning");
+        QTest::addColumn<bool>("fullStopWarning");
+        QTest::newRow("blanks everywhere, lower case") << QStringLiteral(u"  ők  angol   fiúk .  ")
+                                                       << QStringLiteral(u"Ők angol fiúk.") << true << false;
+        QTest::newRow("no full stop") << QStringLiteral(u"Ők angol fiúk") << QStringLiteral(u"Ők angol fiúk.")
+                                      << false << true;
+        QTest::newRow("right as typed") << QStringLiteral(u"Ők angol fiúk.") << QStringLiteral(u"Ők angol fiúk.")
+                                        << false << false;
+        QTest::newRow("blanks before the mark") << QStringLiteral("Abc   !") << QStringLiteral("Abc!") << false << false;
+        QTest::newRow("question") << QStringLiteral("Abc ?") << QStringLiteral("Abc?") << false << false;
+        QTest::newRow("mark then full stop") << QStringLiteral("Abc?.") << QStringLiteral("Abc?.") << false << false;
+        QTest::newRow("comma") << QStringLiteral("Abc,") << QStringLiteral("Abc,.") << false << true;
+        QTest::newRow("empty") << QString() << QStringLiteral(".") << false << true;
+        QTest::newRow("blanks only") << QStringLiteral("   ") << QStringLiteral(".") << false << true;
+        QTest::newRow("one letter") << QStringLiteral("a") << QStringLiteral("A.") << true << true;
+        QTest::newRow("accented letter after blanks") << QStringLiteral(u"  őt") << QStringLiteral(u"Őt.") << true
+                                                      << true;
+        QTest::newRow("digit first") << QStringLiteral("1 fiú.") << QStringLiteral("1 fiú.") << false << false;
+        QTest::newRow("tab first is no blank") << QStringLiteral("\tabc.") << QStringLiteral("\tabc.") << false
+                                               << false;
+        QTest::newRow("line breaks stay") << QStringLiteral("Ab  \r\n  c") << QStringLiteral("Ab \r\n c.") << false
+                                          << true;
+        QTest::newRow("paragraph separator stays") << QStringLiteral(u"Ab\u2029c.") << QStringLiteral(u"Ab\u2029c.")
+                                                   << false << false;
+    }
+    void tidyOnNext()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, judged);
+        QFETCH(bool, capitalWarning);
+        QFETCH(bool, fullStopWarning);
+        const Tidied tidied = tidy(typed);
+        QCOMPARE(tidied.text, judged);
+        QCOMPARE(tidied.capitalWarning, capitalWarning);
+        QCOMPARE(tidied.fullStopWarning, fullStopWarning);
     }
 };
 

@@ -41,7 +41,7 @@ QList<int> answerEveryItemRight(WordRun& run, Random& random, int drill)
 {
     QList<int> shown;
     run.start(drill);
-    while (run.Randi(random, drill)) {
+    while (run.Randi(random, drill) == DrillRun::Drawn::Item) {
         shown.append(run.item);
         if (shown.size() > 200)
             break;
@@ -129,7 +129,7 @@ private Q_SLOTS:
         ScriptedRandom random;
         run.start(3);
         random.scriptIndices({55}, 52, 61);
-        QVERIFY(run.Randi(random, 3));
+        QCOMPARE(run.Randi(random, 3), DrillRun::Drawn::Item);
         run.correct(3);
         QCOMPARE(run.tables.places.at(55), QString());
         QCOMPARE(run.tables.placeForms.at(55), QStringLiteral(u"Budapestről"));
@@ -285,7 +285,7 @@ private Q_SLOTS:
         run.endRun();
         QCOMPARE(run.goal, 0);
         QCOMPARE(run.done, 0);
-        QVERIFY(!run.Randi(random, drill));
+        QCOMPARE(run.Randi(random, drill), DrillRun::Drawn::RunOver);
     }
 
     // In single precision a value just below 1 scales to one past the range; it stays on the last index.
@@ -310,7 +310,7 @@ private Q_SLOTS:
         run.start(drill);
         ScriptedRandom random;
         random.script = {0.99999999};
-        QVERIFY(run.Randi(random, drill));
+        QCOMPARE(run.Randi(random, drill), DrillRun::Drawn::Item);
         QCOMPARE(random.draws, 1);
         QCOMPARE(run.item, runRange(drill, plus).upper);
         QCOMPARE(run.word(drill), word);
@@ -322,9 +322,9 @@ private Q_SLOTS:
         ScriptedRandom random;
         run.start(1);
         random.scriptIndices({5, 5, 5, 7}, 0, 19);
-        QVERIFY(run.Randi(random, 1));
+        QCOMPARE(run.Randi(random, 1), DrillRun::Drawn::Item);
         run.correct(1);
-        QVERIFY(run.Randi(random, 1));
+        QCOMPARE(run.Randi(random, 1), DrillRun::Drawn::Item);
         QCOMPARE(run.item, 7);
         QCOMPARE(run.word(1), QStringLiteral(u"kényelmes"));
         QCOMPARE(random.draws, 4);
@@ -337,7 +337,7 @@ private Q_SLOTS:
         ScriptedRandom random;
         run.start(2);
         random.scriptIndices({10}, 0, 14);
-        QVERIFY(run.Randi(random, 2));
+        QCOMPARE(run.Randi(random, 2), DrillRun::Drawn::Item);
         run.correct(2);
         QCOMPARE(run.tables.places.at(10), QString());
         QCOMPARE(run.tables.places.at(32), QStringLiteral("mozi"));
@@ -350,7 +350,7 @@ private Q_SLOTS:
         ScriptedRandom random;
         run.start(0);
         random.scriptIndices({30, 30}, 0, 32);
-        QVERIFY(run.Randi(random, 0));
+        QCOMPARE(run.Randi(random, 0), DrillRun::Drawn::Item);
         QCOMPARE(run.solution, QStringLiteral(u"szobák"));
         QVERIFY(!run.control(0, QStringLiteral("szoba"), QStringLiteral("k")));
         run.wrong();
@@ -359,29 +359,29 @@ private Q_SLOTS:
         QCOMPARE(run.missed, 0);
         QCOMPARE(run.done, 0);
         QCOMPARE(run.tables.nouns.at(30), QStringLiteral("szoba"));
-        QVERIFY(run.Randi(random, 0));
+        QCOMPARE(run.Randi(random, 0), DrillRun::Drawn::Item);
         QCOMPARE(run.item, 30);
         QCOMPARE(run.correct(0), QStringLiteral(u"szobák; "));
         QCOMPARE(run.done, 1);
     }
 
-    void resetDropsTheRun()
+    void changeDropsTheRun()
     {
         WordRun run;
         ScriptedRandom random;
         run.plus = 1;
         run.start(0);
-        QVERIFY(run.Randi(random, 0));
+        QCOMPARE(run.Randi(random, 0), DrillRun::Drawn::Item);
         run.correct(0);
-        QVERIFY(run.Randi(random, 0));
+        QCOMPARE(run.Randi(random, 0), DrillRun::Drawn::Item);
         run.wrong();
-        run.reset();
+        run.Change();
         QCOMPARE(run.done, 0);
         QCOMPARE(run.goal, 0);
         QCOMPARE(run.missed, 0);
         QCOMPARE(run.plus, 0);
         QCOMPARE(run.item, 0);
-        QVERIFY(!run.Randi(random, 0));
+        QCOMPARE(run.Randi(random, 0), DrillRun::Drawn::RunOver);
     }
 };
 
