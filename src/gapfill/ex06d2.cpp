@@ -1,7 +1,7 @@
 #include "ex06d2.h"
 
-#include "blanks.h"
 #include "entrybox.h"
+#include "gaprules.h"
 #include "look.h"
 #include "textpiece.h"
 #include "twips.h"
@@ -53,7 +53,6 @@ GapFillSettings drillSettings()
     return g;
 }
 
-const QString lastPhrase = QStringLiteral(u"nem drágák");
 const QString lastWord = QStringLiteral(u"nem drága");
 
 // One element of a row: a label of Label1 (a word or a full stop) or the gap with that number.
@@ -95,11 +94,6 @@ const Row rows[] = {
 constexpr int rowHeight = 435;
 
 } // namespace
-
-bool lastGapRight(const QString& word, const QString& suffix)
-{
-    return trimBlanks(word) + trimBlanks(suffix) == lastPhrase;
-}
 
 ex06d2::ex06d2(Module1& module) : GapFillWindow(module, settings(), drillSettings())
 {
@@ -144,11 +138,6 @@ ex06d2::ex06d2(Module1& module) : GapFillWindow(module, settings(), drillSetting
     setTabChain(gapChain() << Text2 << Command2 << charButton);
 
     finishLayout();
-}
-
-bool ex06d2::isPredicateGap(int gap)
-{
-    return gap == 2 || gap == 5 || gap == 8 || gap == 12 || gap == 15;
 }
 
 void ex06d2::loadExercise()

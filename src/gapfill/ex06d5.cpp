@@ -1,6 +1,7 @@
 #include "ex06d5.h"
 
 #include "entrybox.h"
+#include "gaprules.h"
 #include "look.h"
 #include "textpiece.h"
 #include "twips.h"
@@ -133,16 +134,6 @@ ex06d5::ex06d5(Module1& module) : GapFillWindow(module, settings(), drillSetting
     Label6->setAccessibleDescription(QStringLiteral("Rows 5 to 7 ask in this person"));
 
     finishLayout();
-}
-
-bool ex06d5::isEndingGap(int gap)
-{
-    switch (gap) {
-    case 2: case 4: case 6: case 8: case 11: case 12: case 14: case 15: case 16:
-        return true;
-    default:
-        return false;
-    }
 }
 
 void ex06d5::loadExercise()

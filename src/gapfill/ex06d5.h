@@ -20,9 +20,6 @@ public:
     QLabel* Label5;                   // "Én", above the narrative
     QLabel* Label6;                   // "Te", above the questions
 
-    // Gaps that take only a personal ending; the others take a whole verb form.
-    static bool isEndingGap(int gap);
-
 protected:
     void loadExercise() override;
     QString expectedAnswer(int gap) const override;
