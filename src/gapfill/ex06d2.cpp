@@ -1,6 +1,7 @@
 #include "ex06d2.h"
 
 #include "entrybox.h"
+#include "gapbanks.h"
 #include "gaprules.h"
 #include "look.h"
 #include "textpiece.h"
@@ -140,22 +141,9 @@ ex06d2::ex06d2(Module1& module) : GapFillWindow(module, settings(), drillSetting
     finishLayout();
 }
 
-void ex06d2::loadExercise()
-{
-    raglista();
-}
-
-void ex06d2::raglista()
-{
-    expected = {QStringLiteral("ek"), QStringLiteral("ok"), QStringLiteral("ek"), QString(),
-                QStringLiteral("k"),  QStringLiteral("ak"), QString(),            QStringLiteral("ek"),
-                QStringLiteral("ak"), QStringLiteral("ok"), QString(),            QStringLiteral("ak"),
-                QStringLiteral("ek"), QString(),            QStringLiteral(u"ök"), QStringLiteral("k")};
-}
-
 QString ex06d2::expectedAnswer(int gap) const
 {
-    return expected[gap];
+    return pluralSuffixes()[gap].toString();
 }
 
 void ex06d2::startPreparation()

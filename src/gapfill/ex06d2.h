@@ -20,7 +20,6 @@ public:
     EntryBox* Text2;                  // the predicate of the last sentence, judged with gap 15
 
 protected:
-    void loadExercise() override;
     QString expectedAnswer(int gap) const override;
     void startPreparation() override;
     bool isRight(int gap) const override;
@@ -28,9 +27,4 @@ protected:
     GapLook acceptedLook(int gap) const override;
     GapLook restartLook(int gap) const override;
     void lockedWith(int gap) override;
-
-private:
-    void raglista();
-
-    std::array<QString, 16> expected;
 };

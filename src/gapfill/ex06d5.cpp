@@ -1,6 +1,7 @@
 #include "ex06d5.h"
 
 #include "entrybox.h"
+#include "gapbanks.h"
 #include "gaprules.h"
 #include "look.h"
 #include "textpiece.h"
@@ -8,7 +9,6 @@
 
 #include <QLabel>
 
-#include <utility>
 #include <vector>
 
 namespace {
@@ -43,12 +43,6 @@ GapFillSettings drillSettings()
     g.solutionPrefix = QStringLiteral("The correct solution is: ");
     return g;
 }
-
-// The base forms (third person singular) that Start writes into the whole-form gaps.
-const std::pair<int, const char16_t*> baseForms[] = {
-    {1, u"lakik"},  {3, u"dolgozik"},  {5, u"reggelizik"}, {7, u"vacsorázik"}, {9, u"lakik"},
-    {10, u"dolgozik"}, {13, u"reggelizik"}, {17, u"jön"},     {18, u"megy"},
-};
 
 // One element of a row: a text piece of Label1 (with its alignment) or the gap with that number.
 struct Element
@@ -136,30 +130,14 @@ ex06d5::ex06d5(Module1& module) : GapFillWindow(module, settings(), drillSetting
     finishLayout();
 }
 
-void ex06d5::loadExercise()
-{
-    raglista();
-}
-
-void ex06d5::raglista()
-{
-    expected = {QStringLiteral("vagyok"),     QStringLiteral("lakom"),      QStringLiteral("ek"),
-                QStringLiteral("dolgozom"),   QStringLiteral("ok"),         QStringLiteral("reggelizem"),
-                QStringLiteral("ek"),         QStringLiteral(u"vacsorázom"), QStringLiteral(u"ök"),
-                QStringLiteral("laksz"),      QStringLiteral("dolgozol"),   QStringLiteral("ol"),
-                QStringLiteral(u"öl"),        QStringLiteral("reggelizel"), QStringLiteral("sz"),
-                QStringLiteral("el"),         QStringLiteral("el"),         QStringLiteral(u"jössz"),
-                QStringLiteral(u"mész")};
-}
-
 QString ex06d5::expectedAnswer(int gap) const
 {
-    return expected[gap];
+    return verbAnswers()[gap].toString();
 }
 
 void ex06d5::startPreparation()
 {
     // Also into accepted gaps: they stay locked and counted but show the base form again.
-    for (const auto& [gap, form] : baseForms)
-        Text1[gap]->setText(QString::fromUtf16(form));
+    for (const BaseForm& base : verbBaseForms())
+        Text1[base.gap]->setText(base.form.toString());
 }

@@ -21,12 +21,6 @@ public:
     QLabel* Label6;                   // "Te", above the questions
 
 protected:
-    void loadExercise() override;
     QString expectedAnswer(int gap) const override;
     void startPreparation() override;
-
-private:
-    void raglista();
-
-    std::array<QString, 19> expected;
 };

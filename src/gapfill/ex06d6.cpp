@@ -1,6 +1,7 @@
 #include "ex06d6.h"
 
 #include "entrybox.h"
+#include "gapbanks.h"
 #include "look.h"
 #include "module1.h"
 #include "twips.h"
@@ -80,38 +81,6 @@ const GapPlace gapPlaces[10] = {
     {6840, 2640, 1455}, {360, 3360, 1695},  {2400, 3360, 1335}, {4680, 3360, 1215}, {360, 4080, 1695},
 };
 
-// What choosing a person writes into Text2(0), Text2(2), Text2(1) and Text2(4).
-struct Person
-{
-    const char16_t* entry;
-    const char16_t* pronoun;
-    const char16_t* negation;
-    const char16_t* nationality;
-    const char16_t* occupation;
-};
-
-const Person persons[6] = {
-    {u"Karin", u"Karin", u".  Ő nem diák", u"német lány", u"újságíró"},
-    {u"én", u"(Én)", u".  Én nem diák", u"német lány", u"újságíró"},
-    {u"te", u"(Te)", u".  Te nem diák", u"német lány", u"újságíró"},
-    {u"mi", u"(Mi)", u".  Mi nem diákok", u"német lányok", u"újságírók"},
-    {u"ti", u"(Ti)", u".  Ti nem diákok", u"német lányok", u"újságírók"},
-    {u"ők", u"Ők", u".  Ők nem diákok", u"német lányok", u"újságírók"},
-};
-
-// The third person singular, Karin's forms: "to be" is left out, and they are the base forms that Start
-// writes into gaps 2 to 9.
-const std::array<QString, 10> baseForms{QString(),
-                                        QString(),
-                                        QStringLiteral("lakik"),
-                                        QStringLiteral(u"bérel"),
-                                        QStringLiteral("dolgozik"),
-                                        QStringLiteral("mos"),
-                                        QStringLiteral("mosogat"),
-                                        QStringLiteral(u"főz"),
-                                        QStringLiteral(u"jár"),
-                                        QStringLiteral(u"vacsorázik")};
-
 } // namespace
 
 ex06d6::ex06d6(Module1& module) : GapFillWindow(module, settings(), drillSettings())
@@ -153,102 +122,51 @@ ex06d6::ex06d6(Module1& module) : GapFillWindow(module, settings(), drillSetting
     for (EntryBox* box : Text2)
         chain << box;
     setTabChain(chain << Command2 << charButton);
-    connect(Karin, &QComboBox::activated, this, [this](int index) { choose(Karin->itemText(index)); });
+    connect(Karin, &QComboBox::activated, this, &ex06d6::choose);
 
     finishLayout();
 }
 
 void ex06d6::loadExercise()
 {
-    for (const Person& p : persons)
-        Karin->addItem(QString::fromUtf16(p.entry));
+    for (const Person& p : persons())
+        Karin->addItem(p.entry.toString());
     Karin->setCurrentIndex(0);
-    person = 0;
-    ige3lista();
+    chosen = 0;
 }
 
-void ex06d6::choose(const QString& entry)
+int ex06d6::person() const
 {
-    for (int i = 0; i < 6; ++i) {
-        const Person& p = persons[i];
-        if (entry != QString::fromUtf16(p.entry))
-            continue;
-        Text2[0]->setText(QString::fromUtf16(p.pronoun));
-        Text2[2]->setText(QString::fromUtf16(p.negation));
-        Text2[1]->setText(QString::fromUtf16(p.nationality));
-        Text2[4]->setText(QString::fromUtf16(p.occupation));
-        person = i;
-        switch (i) {
-        case 0: ige3lista(); break;
-        case 1: ige1lista(); break;
-        case 2: ige2lista(); break;
-        case 3: ige11lista(); break;
-        case 4: ige22lista(); break;
-        case 5: ige33lista(); break;
-        }
+    return chosen;
+}
+
+void ex06d6::choose(int index)
+{
+    if (index < 0 || index >= static_cast<int>(persons().size()))
         return;
-    }
+    const Person& p = persons()[index];
+    Text2[0]->setText(p.pronoun.toString());
+    Text2[2]->setText(p.negation.toString());
+    Text2[1]->setText(p.nationality.toString());
+    Text2[4]->setText(p.occupation.toString());
+    chosen = index;
 }
 
 QString ex06d6::expectedAnswer(int gap) const
 {
     // Read when judging or showing the solution, so that it follows the person chosen at that moment.
-    return banks[person][gap];
+    return persons()[chosen].forms[gap].toString();
 }
 
 void ex06d6::startPreparation()
 {
-    // The base forms, whatever person is chosen; also into accepted gaps, which stay locked and counted.
+    // Karin's forms are the base forms, whatever person is chosen; also into accepted gaps, which stay
+    // locked and counted.
     for (int i = 2; i < 10; ++i)
-        Text1[i]->setText(baseForms[i]);
+        Text1[i]->setText(persons()[0].forms[i].toString());
 }
 
 QString ex06d6::solutionText(int gap) const
 {
     return module().msgSolution + expectedAnswer(gap);
-}
-
-void ex06d6::ige3lista()
-{
-    banks[0] = baseForms;
-}
-
-void ex06d6::ige1lista()
-{
-    banks[1] = {QStringLiteral("vagyok"),    QStringLiteral("vagyok"),   QStringLiteral("lakom"),
-                QStringLiteral(u"bérelek"),  QStringLiteral("dolgozom"), QStringLiteral("mosok"),
-                QStringLiteral("mosogatok"), QStringLiteral(u"főzök"),   QStringLiteral(u"járok"),
-                QStringLiteral(u"vacsorázom")};
-}
-
-void ex06d6::ige2lista()
-{
-    banks[2] = {QStringLiteral("vagy"),      QStringLiteral("vagy"),     QStringLiteral("laksz"),
-                QStringLiteral(u"bérelsz"),  QStringLiteral("dolgozol"), QStringLiteral("mosol"),
-                QStringLiteral("mosogatsz"), QStringLiteral(u"főzöl"),   QStringLiteral(u"jársz"),
-                QStringLiteral(u"vacsorázol")};
-}
-
-void ex06d6::ige11lista()
-{
-    banks[3] = {QStringLiteral("vagyunk"),    QStringLiteral("vagyunk"),   QStringLiteral("lakunk"),
-                QStringLiteral(u"bérelünk"),  QStringLiteral("dolgozunk"), QStringLiteral("mosunk"),
-                QStringLiteral("mosogatunk"), QStringLiteral(u"főzünk"),   QStringLiteral(u"járunk"),
-                QStringLiteral(u"vacsorázunk")};
-}
-
-void ex06d6::ige22lista()
-{
-    banks[4] = {QStringLiteral("vagytok"),    QStringLiteral("vagytok"),   QStringLiteral("laktok"),
-                QStringLiteral(u"béreltek"),  QStringLiteral("dolgoztok"), QStringLiteral("mostok"),
-                QStringLiteral("mosogattok"), QStringLiteral(u"főztök"),   QStringLiteral(u"jártok"),
-                QStringLiteral(u"vacsoráztok")};
-}
-
-void ex06d6::ige33lista()
-{
-    banks[5] = {QString(),                    QString(),                   QStringLiteral("laknak"),
-                QStringLiteral(u"bérelnek"),  QStringLiteral("dolgoznak"), QStringLiteral("mosnak"),
-                QStringLiteral("mosogatnak"), QStringLiteral(u"főznek"),   QStringLiteral(u"járnak"),
-                QStringLiteral(u"vacsoráznak")};
 }
