@@ -24,7 +24,5 @@ protected:
     void startPreparation() override;
     bool isRight(int gap) const override;
     QString solutionText(int gap) const override;
-    GapLook acceptedLook(int gap) const override;
-    GapLook restartLook(int gap) const override;
     void lockedWith(int gap) override;
 };

@@ -40,56 +40,52 @@ GapFillSettings drillSettings()
     return g;
 }
 
-// The fixed text: the box's number, its text as designed (the Karin version), its place.
+// The fixed text: the box's number and its text as designed (the Karin version).
 struct Box
 {
     int number;
     const char16_t* text;
-    int left;
-    int top;
-    int width;
 };
 
 const Box boxes[] = {
-    {0, u"Karin", 360, 1200, 855},
-    {1, u"német lány", 1200, 1200, 1815},
-    {2, u".  Ő nem diák", 4320, 1200, 2295},
-    {3, u", hanem", 7800, 1200, 1215},
-    {4, u"újságíró", 360, 1920, 1455},
-    {5, u"egy lapnál. Budapesten", 1800, 1920, 3855},
-    {6, u", és egy kis", 6840, 1920, 1935},
-    {7, u"lakást", 360, 2640, 975},
-    {8, u". Délután otthon", 2640, 2640, 2295},
-    {9, u":", 6480, 2640, 375},
-    {10, u",", 8280, 2640, 375},
-    {11, u",", 2040, 3360, 375},
-    {12, u". Nem", 3720, 3360, 975},
-    {13, u"étterembe, otthon", 5880, 3360, 2535},
-    {14, u".", 2040, 4080, 375},
+    {0, u"Karin"},
+    {1, u"német lány"},
+    {2, u".  Ő nem diák"},
+    {3, u", hanem"},
+    {4, u"újságíró"},
+    {5, u"egy lapnál. Budapesten"},
+    {6, u", és egy kis"},
+    {7, u"lakást"},
+    {8, u". Délután otthon"},
+    {9, u":"},
+    {10, u","},
+    {11, u","},
+    {12, u". Nem"},
+    {13, u"étterembe, otthon"},
+    {14, u"."},
 };
 
-// The gaps: number, place.
-struct GapPlace
-{
-    int left;
-    int top;
-    int width;
-};
+// The elements of a row: the box Text2 with that number, or the gap with that number.
+RowElement box(int number, int left, int width) { return {RowElement::Box, number, left, width}; }
+RowElement gap(int number, int left, int width) { return {RowElement::Gap, number, left, width}; }
 
-const GapPlace gapPlaces[10] = {
-    {3000, 1200, 1335}, {6600, 1200, 1215}, {5640, 1920, 1215}, {1320, 2640, 1335}, {4920, 2640, 1575},
-    {6840, 2640, 1455}, {360, 3360, 1695},  {2400, 3360, 1335}, {4680, 3360, 1215}, {360, 4080, 1695},
+const TextRow rows[] = {
+    {1200, {box(0, 360, 855), box(1, 1200, 1815), gap(0, 3000, 1335), box(2, 4320, 2295), gap(1, 6600, 1215),
+            box(3, 7800, 1215)}},
+    {1920, {box(4, 360, 1455), box(5, 1800, 3855), gap(2, 5640, 1215), box(6, 6840, 1935)}},
+    {2640, {box(7, 360, 975), gap(3, 1320, 1335), box(8, 2640, 2295), gap(4, 4920, 1575), box(9, 6480, 375),
+            gap(5, 6840, 1455), box(10, 8280, 375)}},
+    {3360, {gap(6, 360, 1695), box(11, 2040, 375), gap(7, 2400, 1335), box(12, 3720, 975), gap(8, 4680, 1215),
+            box(13, 5880, 2535)}},
+    {4080, {gap(9, 360, 1695), box(14, 2040, 375)}},
 };
 
 } // namespace
 
 ex06d6::ex06d6(Module1& module) : GapFillWindow(module, settings(), drillSettings())
 {
-    for (int i = 0; i < 10; ++i) {
-        placeGap(i, gapPlaces[i].left, gapPlaces[i].top, gapPlaces[i].width);
+    for (int i = 0; i < 10; ++i)
         Text1[i]->setAlignment(Qt::AlignHCenter);
-        setLook(Text1[i], gapSettings().afterRestart);
-    }
 
     // The fixed text can be typed into, but nothing reads it; Enter in it presses Next like in a gap.
     const QFont textFont = uiFont(QStringLiteral("MS Serif"), 13.5, true);
@@ -102,10 +98,10 @@ ex06d6::ex06d6(Module1& module) : GapFillWindow(module, settings(), drillSetting
         box->setAccentKeys(false);
         box->setText(QString::fromUtf16(b.text));
         useNext(box);
-        place(box, b.left, b.top, b.width, 435);
         box->setAccessibleName(QStringLiteral("Text %1 of 15").arg(b.number + 1));
         Text2[b.number] = box;
     }
+    layOutRows(rows, textFont, {}, Text2);
     setBackground(Text2[0], green);
 
     Karin = new QComboBox(content());
