@@ -6,7 +6,6 @@
 // the expected answer; flags bit 1 builds the gap around it (text 0, the answer, text 1), otherwise text 0
 // is the gap. Last gap: flags bit 1 splits the phrase after b characters into the word box (text 0, the
 // first part, text 1) and the gap (text 2, the rest, text 3); otherwise texts 0 and 1 are the two boxes.
-#include "ex06d2.h"
 #include "fuzzinput.h"
 #include "gaprules.h"
 

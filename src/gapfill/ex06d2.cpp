@@ -1,15 +1,12 @@
 #include "ex06d2.h"
 
-#include "blanks.h"
 #include "entrybox.h"
+#include "gapbanks.h"
+#include "gaprules.h"
 #include "look.h"
-#include "textpiece.h"
 #include "twips.h"
 
-#include <QLabel>
 #include <QPushButton>
-
-#include <vector>
 
 namespace {
 
@@ -49,36 +46,34 @@ GapFillSettings drillSettings()
     GapFillSettings g;
     g.gaps = 16;
     g.gapFont = uiFont(QStringLiteral("MS Serif"), 13.5, true);
+    // By class: red for a predicate gap, green for the others; the size never changes.
+    for (int gap = 0; gap < g.gaps; ++gap) {
+        const bool predicate = isPredicateGap(gap);
+        g.looks.append(GapLooks{{predicate ? paleRed : paleGreen, predicate ? red : green},
+                                {predicate ? red : darkGreen, white},
+                                {predicate ? paleRed : paleGreen, black}});
+    }
     g.solutionPrefix = QStringLiteral("The correct suffix is: ");
     return g;
 }
 
-const QString lastPhrase = QStringLiteral(u"nem drágák");
 const QString lastWord = QStringLiteral(u"nem drága");
 
-// One element of a row: a label of Label1 (a word or a full stop) or the gap with that number.
-struct Element
+// The elements of a row: a label of Label1 (a word of the noun phrase, a predicate adjective or a full
+// stop), a gap, or the word box Text2.
+RowElement noun(const char16_t* text, int left, int width)
 {
-    enum Kind { Noun, Predicate, Stop, Gap, Word } kind;
-    const char16_t* text; // Noun, Predicate, Stop
-    int gap;              // Gap
-    int left;
-    int width;
-};
-
-struct Row
+    return {RowElement::Piece, -1, left, width, text, Qt::AlignRight, paleGreen};
+}
+RowElement predicate(const char16_t* text, int left, int width)
 {
-    int top;
-    std::vector<Element> elements;
-};
+    return {RowElement::Piece, -1, left, width, text, Qt::AlignRight, paleRed};
+}
+RowElement stop(int left) { return {RowElement::Piece, -1, left, 255, u".", Qt::AlignHCenter, white}; }
+RowElement gap(int number, int left, int width) { return {RowElement::Gap, number, left, width}; }
+RowElement word(int left, int width) { return {RowElement::Box, 0, left, width}; }
 
-Element noun(const char16_t* text, int left, int width) { return {Element::Noun, text, -1, left, width}; }
-Element predicate(const char16_t* text, int left, int width) { return {Element::Predicate, text, -1, left, width}; }
-Element stop(int left) { return {Element::Stop, u".", -1, left, 255}; }
-Element gap(int number, int left, int width) { return {Element::Gap, nullptr, number, left, width}; }
-Element word(int left, int width) { return {Element::Word, nullptr, -1, left, width}; }
-
-const Row rows[] = {
+const TextRow rows[] = {
     {1200, {noun(u"Ez", 1080, 495), gap(0, 1560, 735), noun(u"a diák", 2280, 1095), gap(1, 3360, 615),
             predicate(u"kedves", 3960, 1575), gap(2, 5520, 495), stop(6000)}},
     {1920, {noun(u"A kék", 1080, 855), gap(3, 1920, 615), noun(u"autó", 2520, 735), gap(4, 3240, 615),
@@ -92,14 +87,7 @@ const Row rows[] = {
             word(5040, 1575), gap(15, 6600, 495), stop(7080)}},
 };
 
-constexpr int rowHeight = 435;
-
 } // namespace
-
-bool lastGapRight(const QString& word, const QString& suffix)
-{
-    return trimBlanks(word) + trimBlanks(suffix) == lastPhrase;
-}
 
 ex06d2::ex06d2(Module1& module) : GapFillWindow(module, settings(), drillSettings())
 {
@@ -116,56 +104,15 @@ ex06d2::ex06d2(Module1& module) : GapFillWindow(module, settings(), drillSetting
     Text2->setAccessibleName(QStringLiteral("Word before gap 16"));
     Text2->setAccessibleDescription(QStringLiteral("Its ending may have to change too"));
 
-    int label = 0;
-    for (const Row& row : rows) {
-        for (const Element& e : row.elements) {
-            if (e.kind == Element::Gap) {
-                placeGap(e.gap, e.left, row.top, e.width, rowHeight);
-                if (isPredicateGap(e.gap))
-                    Text1[e.gap]->setColors(paleRed, red);
-                else
-                    Text1[e.gap]->setColors(paleGreen, green);
-                continue;
-            }
-            if (e.kind == Element::Word) {
-                place(Text2, e.left, row.top, e.width, rowHeight);
-                continue;
-            }
-            const Qt::Alignment alignment = e.kind == Element::Stop ? Qt::AlignHCenter : Qt::AlignRight;
-            const QColor background = e.kind == Element::Noun        ? paleGreen
-                                      : e.kind == Element::Predicate ? paleRed
-                                                                     : white;
-            QLabel* l = makeTextPiece(content(), QStringLiteral("Label1(%1)").arg(label), QString::fromUtf16(e.text),
-                                      textFont, alignment, background, e.left, row.top, e.width, rowHeight);
-            Label1[label++] = l;
-        }
-    }
+    layOutRows(rows, textFont, Label1, {&Text2, 1});
     setTabChain(gapChain() << Text2 << Command2 << charButton);
 
     finishLayout();
 }
 
-bool ex06d2::isPredicateGap(int gap)
-{
-    return gap == 2 || gap == 5 || gap == 8 || gap == 12 || gap == 15;
-}
-
-void ex06d2::loadExercise()
-{
-    raglista();
-}
-
-void ex06d2::raglista()
-{
-    expected = {QStringLiteral("ek"), QStringLiteral("ok"), QStringLiteral("ek"), QString(),
-                QStringLiteral("k"),  QStringLiteral("ak"), QString(),            QStringLiteral("ek"),
-                QStringLiteral("ak"), QStringLiteral("ok"), QString(),            QStringLiteral("ak"),
-                QStringLiteral("ek"), QString(),            QStringLiteral(u"ök"), QStringLiteral("k")};
-}
-
 QString ex06d2::expectedAnswer(int gap) const
 {
-    return expected[gap];
+    return pluralSuffixes()[gap].toString();
 }
 
 void ex06d2::startPreparation()
@@ -187,16 +134,6 @@ QString ex06d2::solutionText(int gap) const
     if (gap == 15)
         text += QStringLiteral(u"(!! drágák)");
     return text;
-}
-
-GapLook ex06d2::acceptedLook(int gap) const
-{
-    return {isPredicateGap(gap) ? red : darkGreen, white};
-}
-
-GapLook ex06d2::restartLook(int gap) const
-{
-    return {isPredicateGap(gap) ? paleRed : paleGreen, black};
 }
 
 void ex06d2::lockedWith(int gap)

@@ -1,14 +1,12 @@
 #include "ex06d5.h"
 
 #include "entrybox.h"
+#include "gapbanks.h"
+#include "gaprules.h"
 #include "look.h"
-#include "textpiece.h"
 #include "twips.h"
 
 #include <QLabel>
-
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -43,43 +41,21 @@ GapFillSettings drillSettings()
     return g;
 }
 
-// The base forms (third person singular) that Start writes into the whole-form gaps.
-const std::pair<int, const char16_t*> baseForms[] = {
-    {1, u"lakik"},  {3, u"dolgozik"},  {5, u"reggelizik"}, {7, u"vacsorázik"}, {9, u"lakik"},
-    {10, u"dolgozik"}, {13, u"reggelizik"}, {17, u"jön"},     {18, u"megy"},
-};
-
-// One element of a row: a text piece of Label1 (with its alignment) or the gap with that number.
-struct Element
+// The elements of a row: a text piece of Label1 (with its alignment) or the gap with that number.
+RowElement piece(const char16_t* text, int left, int width, Qt::Alignment alignment, int height = 435)
 {
-    const char16_t* text; // nullptr for a gap
-    int gap;
-    int left;
-    int width;
-    Qt::Alignment alignment;
-    int height;
-};
-
-Element piece(const char16_t* text, int left, int width, Qt::Alignment alignment, int height = 435)
-{
-    return {text, -1, left, width, alignment, height};
+    return {RowElement::Piece, -1, left, width, text, alignment, white, height};
 }
-Element gap(int number, int left, int width)
+RowElement gap(int number, int left, int width)
 {
-    return {nullptr, number, left, width, {}, 435};
+    return {RowElement::Gap, number, left, width};
 }
 
 constexpr Qt::Alignment L = Qt::AlignLeft;
 constexpr Qt::Alignment R = Qt::AlignRight;
 constexpr Qt::Alignment C = Qt::AlignHCenter;
 
-struct Row
-{
-    int top;
-    std::vector<Element> elements;
-};
-
-const Row rows[] = {
+const TextRow rows[] = {
     {1200, {piece(u"Tanár", 360, 2295, C), gap(0, 2640, 1095), piece(u". Budapesten", 3720, 1815, L),
             gap(1, 5520, 1215), piece(u"a Váci utcában.", 6720, 2175, L)}},
     {1680, {piece(u"Egy kis lakást bérel", 360, 4095, R), gap(2, 4440, 615), piece(u". Egy iskolában", 5040, 2175, R),
@@ -113,20 +89,10 @@ QLabel* makePersonLabel(QWidget* parent, const QString& name, const QString& tex
 ex06d5::ex06d5(Module1& module) : GapFillWindow(module, settings(), drillSettings())
 {
     const QFont textFont = uiFont(QStringLiteral("MS Serif"), 13.5, true);
-    int label = 0;
-    for (const Row& row : rows) {
-        for (const Element& e : row.elements) {
-            if (!e.text) {
-                placeGap(e.gap, e.left, row.top, e.width, e.height);
-                Text1[e.gap]->setAlignment(isEndingGap(e.gap) ? Qt::AlignLeft : Qt::AlignHCenter);
-                setLook(Text1[e.gap], gapSettings().afterRestart);
-                continue;
-            }
-            Label1[label] = makeTextPiece(content(), QStringLiteral("Label1(%1)").arg(label), QString::fromUtf16(e.text),
-                                          textFont, e.alignment, white, e.left, row.top, e.width, e.height);
-            ++label;
-        }
-    }
+    layOutRows(rows, textFont, Label1);
+    // Endings left-aligned, against the verb stem before them; whole forms centred.
+    for (int i = 0; i < 19; ++i)
+        Text1[i]->setAlignment(isEndingGap(i) ? Qt::AlignLeft : Qt::AlignHCenter);
     Label5 = makePersonLabel(content(), QStringLiteral("Label5"), QStringLiteral(u"Én"), 5880, 720);
     Label6 = makePersonLabel(content(), QStringLiteral("Label6"), QStringLiteral("Te"), 6720, 2880);
     Label5->setAccessibleDescription(QStringLiteral("Rows 1 to 4 are told in this person"));
@@ -135,40 +101,14 @@ ex06d5::ex06d5(Module1& module) : GapFillWindow(module, settings(), drillSetting
     finishLayout();
 }
 
-bool ex06d5::isEndingGap(int gap)
-{
-    switch (gap) {
-    case 2: case 4: case 6: case 8: case 11: case 12: case 14: case 15: case 16:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void ex06d5::loadExercise()
-{
-    raglista();
-}
-
-void ex06d5::raglista()
-{
-    expected = {QStringLiteral("vagyok"),     QStringLiteral("lakom"),      QStringLiteral("ek"),
-                QStringLiteral("dolgozom"),   QStringLiteral("ok"),         QStringLiteral("reggelizem"),
-                QStringLiteral("ek"),         QStringLiteral(u"vacsorázom"), QStringLiteral(u"ök"),
-                QStringLiteral("laksz"),      QStringLiteral("dolgozol"),   QStringLiteral("ol"),
-                QStringLiteral(u"öl"),        QStringLiteral("reggelizel"), QStringLiteral("sz"),
-                QStringLiteral("el"),         QStringLiteral("el"),         QStringLiteral(u"jössz"),
-                QStringLiteral(u"mész")};
-}
-
 QString ex06d5::expectedAnswer(int gap) const
 {
-    return expected[gap];
+    return verbAnswers()[gap].toString();
 }
 
 void ex06d5::startPreparation()
 {
     // Also into accepted gaps: they stay locked and counted but show the base form again.
-    for (const auto& [gap, form] : baseForms)
-        Text1[gap]->setText(QString::fromUtf16(form));
+    for (const BaseForm& base : verbBaseForms())
+        Text1[base.gap]->setText(base.form.toString());
 }

@@ -20,16 +20,7 @@ public:
     QLabel* Label5;                   // "Én", above the narrative
     QLabel* Label6;                   // "Te", above the questions
 
-    // Gaps that take only a personal ending; the others take a whole verb form.
-    static bool isEndingGap(int gap);
-
 protected:
-    void loadExercise() override;
     QString expectedAnswer(int gap) const override;
     void startPreparation() override;
-
-private:
-    void raglista();
-
-    std::array<QString, 19> expected;
 };

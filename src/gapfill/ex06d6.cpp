@@ -1,6 +1,7 @@
 #include "ex06d6.h"
 
 #include "entrybox.h"
+#include "gapbanks.h"
 #include "look.h"
 #include "module1.h"
 #include "twips.h"
@@ -40,88 +41,52 @@ GapFillSettings drillSettings()
     return g;
 }
 
-// The fixed text: the box's number, its text as designed (the Karin version), its place.
+// The fixed text: the box's number and its text as designed (the Karin version).
 struct Box
 {
     int number;
     const char16_t* text;
-    int left;
-    int top;
-    int width;
 };
 
 const Box boxes[] = {
-    {0, u"Karin", 360, 1200, 855},
-    {1, u"német lány", 1200, 1200, 1815},
-    {2, u".  Ő nem diák", 4320, 1200, 2295},
-    {3, u", hanem", 7800, 1200, 1215},
-    {4, u"újságíró", 360, 1920, 1455},
-    {5, u"egy lapnál. Budapesten", 1800, 1920, 3855},
-    {6, u", és egy kis", 6840, 1920, 1935},
-    {7, u"lakást", 360, 2640, 975},
-    {8, u". Délután otthon", 2640, 2640, 2295},
-    {9, u":", 6480, 2640, 375},
-    {10, u",", 8280, 2640, 375},
-    {11, u",", 2040, 3360, 375},
-    {12, u". Nem", 3720, 3360, 975},
-    {13, u"étterembe, otthon", 5880, 3360, 2535},
-    {14, u".", 2040, 4080, 375},
+    {0, u"Karin"},
+    {1, u"német lány"},
+    {2, u".  Ő nem diák"},
+    {3, u", hanem"},
+    {4, u"újságíró"},
+    {5, u"egy lapnál. Budapesten"},
+    {6, u", és egy kis"},
+    {7, u"lakást"},
+    {8, u". Délután otthon"},
+    {9, u":"},
+    {10, u","},
+    {11, u","},
+    {12, u". Nem"},
+    {13, u"étterembe, otthon"},
+    {14, u"."},
 };
 
-// The gaps: number, place.
-struct GapPlace
-{
-    int left;
-    int top;
-    int width;
-};
+// The elements of a row: the box Text2 with that number, or the gap with that number.
+RowElement box(int number, int left, int width) { return {RowElement::Box, number, left, width}; }
+RowElement gap(int number, int left, int width) { return {RowElement::Gap, number, left, width}; }
 
-const GapPlace gapPlaces[10] = {
-    {3000, 1200, 1335}, {6600, 1200, 1215}, {5640, 1920, 1215}, {1320, 2640, 1335}, {4920, 2640, 1575},
-    {6840, 2640, 1455}, {360, 3360, 1695},  {2400, 3360, 1335}, {4680, 3360, 1215}, {360, 4080, 1695},
+const TextRow rows[] = {
+    {1200, {box(0, 360, 855), box(1, 1200, 1815), gap(0, 3000, 1335), box(2, 4320, 2295), gap(1, 6600, 1215),
+            box(3, 7800, 1215)}},
+    {1920, {box(4, 360, 1455), box(5, 1800, 3855), gap(2, 5640, 1215), box(6, 6840, 1935)}},
+    {2640, {box(7, 360, 975), gap(3, 1320, 1335), box(8, 2640, 2295), gap(4, 4920, 1575), box(9, 6480, 375),
+            gap(5, 6840, 1455), box(10, 8280, 375)}},
+    {3360, {gap(6, 360, 1695), box(11, 2040, 375), gap(7, 2400, 1335), box(12, 3720, 975), gap(8, 4680, 1215),
+            box(13, 5880, 2535)}},
+    {4080, {gap(9, 360, 1695), box(14, 2040, 375)}},
 };
-
-// What choosing a person writes into Text2(0), Text2(2), Text2(1) and Text2(4).
-struct Person
-{
-    const char16_t* entry;
-    const char16_t* pronoun;
-    const char16_t* negation;
-    const char16_t* nationality;
-    const char16_t* occupation;
-};
-
-const Person persons[6] = {
-    {u"Karin", u"Karin", u".  Ő nem diák", u"német lány", u"újságíró"},
-    {u"én", u"(Én)", u".  Én nem diák", u"német lány", u"újságíró"},
-    {u"te", u"(Te)", u".  Te nem diák", u"német lány", u"újságíró"},
-    {u"mi", u"(Mi)", u".  Mi nem diákok", u"német lányok", u"újságírók"},
-    {u"ti", u"(Ti)", u".  Ti nem diákok", u"német lányok", u"újságírók"},
-    {u"ők", u"Ők", u".  Ők nem diákok", u"német lányok", u"újságírók"},
-};
-
-// The third person singular, Karin's forms: "to be" is left out, and they are the base forms that Start
-// writes into gaps 2 to 9.
-const std::array<QString, 10> baseForms{QString(),
-                                        QString(),
-                                        QStringLiteral("lakik"),
-                                        QStringLiteral(u"bérel"),
-                                        QStringLiteral("dolgozik"),
-                                        QStringLiteral("mos"),
-                                        QStringLiteral("mosogat"),
-                                        QStringLiteral(u"főz"),
-                                        QStringLiteral(u"jár"),
-                                        QStringLiteral(u"vacsorázik")};
 
 } // namespace
 
 ex06d6::ex06d6(Module1& module) : GapFillWindow(module, settings(), drillSettings())
 {
-    for (int i = 0; i < 10; ++i) {
-        placeGap(i, gapPlaces[i].left, gapPlaces[i].top, gapPlaces[i].width);
+    for (int i = 0; i < 10; ++i)
         Text1[i]->setAlignment(Qt::AlignHCenter);
-        setLook(Text1[i], gapSettings().afterRestart);
-    }
 
     // The fixed text can be typed into, but nothing reads it; Enter in it presses Next like in a gap.
     const QFont textFont = uiFont(QStringLiteral("MS Serif"), 13.5, true);
@@ -133,10 +98,10 @@ ex06d6::ex06d6(Module1& module) : GapFillWindow(module, settings(), drillSetting
         box->setAlignment(Qt::AlignHCenter);
         box->setAccentKeys(false);
         box->setText(QString::fromUtf16(b.text));
-        place(box, b.left, b.top, b.width, 435);
         box->setAccessibleName(QStringLiteral("Text %1 of 15").arg(b.number + 1));
         Text2[b.number] = box;
     }
+    layOutRows(rows, textFont, {}, Text2);
     setBackground(Text2[0], green);
 
     Karin = new QComboBox(content());
@@ -163,102 +128,51 @@ ex06d6::ex06d6(Module1& module) : GapFillWindow(module, settings(), drillSetting
     for (EntryBox* box : Text2)
         chain << box;
     setTabChain(chain << Command2 << charButton);
-    connect(Karin, &QComboBox::activated, this, [this](int index) { choose(Karin->itemText(index)); });
+    connect(Karin, &QComboBox::activated, this, &ex06d6::choose);
 
     finishLayout();
 }
 
 void ex06d6::loadExercise()
 {
-    for (const Person& p : persons)
-        Karin->addItem(QString::fromUtf16(p.entry));
+    for (const Person& p : persons())
+        Karin->addItem(p.entry.toString());
     Karin->setCurrentIndex(0);
-    person = 0;
-    ige3lista();
+    chosen = 0;
 }
 
-void ex06d6::choose(const QString& entry)
+int ex06d6::person() const
 {
-    for (int i = 0; i < 6; ++i) {
-        const Person& p = persons[i];
-        if (entry != QString::fromUtf16(p.entry))
-            continue;
-        Text2[0]->setText(QString::fromUtf16(p.pronoun));
-        Text2[2]->setText(QString::fromUtf16(p.negation));
-        Text2[1]->setText(QString::fromUtf16(p.nationality));
-        Text2[4]->setText(QString::fromUtf16(p.occupation));
-        person = i;
-        switch (i) {
-        case 0: ige3lista(); break;
-        case 1: ige1lista(); break;
-        case 2: ige2lista(); break;
-        case 3: ige11lista(); break;
-        case 4: ige22lista(); break;
-        case 5: ige33lista(); break;
-        }
+    return chosen;
+}
+
+void ex06d6::choose(int index)
+{
+    if (index < 0 || index >= static_cast<int>(persons().size()))
         return;
-    }
+    const Person& p = persons()[index];
+    Text2[0]->setText(p.pronoun.toString());
+    Text2[2]->setText(p.negation.toString());
+    Text2[1]->setText(p.nationality.toString());
+    Text2[4]->setText(p.occupation.toString());
+    chosen = index;
 }
 
 QString ex06d6::expectedAnswer(int gap) const
 {
     // Read when judging or showing the solution, so that it follows the person chosen at that moment.
-    return banks[person][gap];
+    return persons()[chosen].forms[gap].toString();
 }
 
 void ex06d6::startPreparation()
 {
-    // The base forms, whatever person is chosen; also into accepted gaps, which stay locked and counted.
+    // Karin's forms are the base forms, whatever person is chosen; also into accepted gaps, which stay
+    // locked and counted.
     for (int i = 2; i < 10; ++i)
-        Text1[i]->setText(baseForms[i]);
+        Text1[i]->setText(persons()[0].forms[i].toString());
 }
 
 QString ex06d6::solutionText(int gap) const
 {
     return module().msgSolution + expectedAnswer(gap);
-}
-
-void ex06d6::ige3lista()
-{
-    banks[0] = baseForms;
-}
-
-void ex06d6::ige1lista()
-{
-    banks[1] = {QStringLiteral("vagyok"),    QStringLiteral("vagyok"),   QStringLiteral("lakom"),
-                QStringLiteral(u"bérelek"),  QStringLiteral("dolgozom"), QStringLiteral("mosok"),
-                QStringLiteral("mosogatok"), QStringLiteral(u"főzök"),   QStringLiteral(u"járok"),
-                QStringLiteral(u"vacsorázom")};
-}
-
-void ex06d6::ige2lista()
-{
-    banks[2] = {QStringLiteral("vagy"),      QStringLiteral("vagy"),     QStringLiteral("laksz"),
-                QStringLiteral(u"bérelsz"),  QStringLiteral("dolgozol"), QStringLiteral("mosol"),
-                QStringLiteral("mosogatsz"), QStringLiteral(u"főzöl"),   QStringLiteral(u"jársz"),
-                QStringLiteral(u"vacsorázol")};
-}
-
-void ex06d6::ige11lista()
-{
-    banks[3] = {QStringLiteral("vagyunk"),    QStringLiteral("vagyunk"),   QStringLiteral("lakunk"),
-                QStringLiteral(u"bérelünk"),  QStringLiteral("dolgozunk"), QStringLiteral("mosunk"),
-                QStringLiteral("mosogatunk"), QStringLiteral(u"főzünk"),   QStringLiteral(u"járunk"),
-                QStringLiteral(u"vacsorázunk")};
-}
-
-void ex06d6::ige22lista()
-{
-    banks[4] = {QStringLiteral("vagytok"),    QStringLiteral("vagytok"),   QStringLiteral("laktok"),
-                QStringLiteral(u"béreltek"),  QStringLiteral("dolgoztok"), QStringLiteral("mostok"),
-                QStringLiteral("mosogattok"), QStringLiteral(u"főztök"),   QStringLiteral(u"jártok"),
-                QStringLiteral(u"vacsoráztok")};
-}
-
-void ex06d6::ige33lista()
-{
-    banks[5] = {QString(),                    QString(),                   QStringLiteral("laknak"),
-                QStringLiteral(u"bérelnek"),  QStringLiteral("dolgoznak"), QStringLiteral("mosnak"),
-                QStringLiteral("mosogatnak"), QStringLiteral(u"főznek"),   QStringLiteral(u"járnak"),
-                QStringLiteral(u"vacsoráznak")};
 }

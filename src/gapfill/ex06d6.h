@@ -18,7 +18,8 @@ public:
     QComboBox* Karin;                 // the person: "Karin", "én", "te", "mi", "ti", "ők"
     std::array<EntryBox*, 15> Text2{}; // the fixed text between the gaps
 
-    int person = 0; // 0 Karin, 1 én, 2 te, 3 mi, 4 ti, 5 ők
+    // The chosen person: its index in persons(), 0 Karin, 1 én, 2 te, 3 mi, 4 ti, 5 ők.
+    int person() const;
 
 protected:
     void loadExercise() override;
@@ -27,18 +28,8 @@ protected:
     QString solutionText(int gap) const override;
 
 private:
-    using Bank = std::array<QString, 10>;
+    // Choosing the entry with this index in Karin.
+    void choose(int index);
 
-    // The verb banks, one routine each: Karin, én, te, mi, ti, ők.
-    void ige3lista();
-    void ige1lista();
-    void ige2lista();
-    void ige11lista();
-    void ige22lista();
-    void ige33lista();
-
-    // Choosing an entry in Karin.
-    void choose(const QString& entry);
-
-    std::array<Bank, 6> banks;
+    int chosen = 0;
 };

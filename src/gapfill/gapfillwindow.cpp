@@ -5,6 +5,7 @@
 #include "entrybox.h"
 #include "gaprules.h"
 #include "module1.h"
+#include "textpiece.h"
 #include "twips.h"
 
 #include <QPushButton>
@@ -29,8 +30,9 @@ GapFillSettings verbGapSettings(int gaps)
     GapFillSettings g;
     g.gaps = gaps;
     g.gapFont = uiFont(QStringLiteral("MS Serif"), 12, true);
-    g.accepted = {QColor(0xFF, 0x00, 0x00), QColor(0xFF, 0xFF, 0xFF), 14};
-    g.afterRestart = {QColor(0xFF, 0xC0, 0xC0), QColor(0x00, 0x00, 0x00), 12};
+    const GapLook open{QColor(0xFF, 0xC0, 0xC0), QColor(0x00, 0x00, 0x00), 12};
+    const GapLook accepted{QColor(0xFF, 0x00, 0x00), QColor(0xFF, 0xFF, 0xFF), 14};
+    g.looks.fill({open, accepted, open}, gaps);
     g.caretToEnd = true;
     return g;
 }
@@ -44,6 +46,7 @@ const QString restartCaption = QStringLiteral("&Restart");
 GapFillWindow::GapFillWindow(Module1& module, FrameSettings frame, GapFillSettings settings)
     : ExerciseWindow(module, std::move(frame)), g(std::move(settings))
 {
+    Q_ASSERT(g.looks.size() == g.gaps);
     for (int i = 0; i < g.gaps; ++i) {
         auto* gap = new EntryBox(content());
         gap->setObjectName(QStringLiteral("Text1(%1)").arg(i));
@@ -52,6 +55,7 @@ GapFillWindow::GapFillWindow(Module1& module, FrameSettings frame, GapFillSettin
         gap->setCaretToEndOnFocus(g.caretToEnd);
         connect(gap, &EntryBox::focused, this, [this, i] { current = i; });
         gap->setAccessibleName(QStringLiteral("Gap %1 of %2").arg(i + 1).arg(g.gaps));
+        setLook(gap, g.looks.at(i).opening);
         Text1.append(gap);
     }
     // Tab walks the gaps in the order of their numbers, then Next and Char below them.
@@ -62,19 +66,33 @@ GapFillWindow::GapFillWindow(Module1& module, FrameSettings frame, GapFillSettin
     connect(Command4, &QPushButton::clicked, this, &GapFillWindow::solution);
 }
 
-const GapFillSettings& GapFillWindow::gapSettings() const
-{
-    return g;
-}
-
 QList<QWidget*> GapFillWindow::gapChain() const
 {
     return {Text1.cbegin(), Text1.cend()};
 }
 
-void GapFillWindow::placeGap(int i, int left, int top, int width, int height)
+void GapFillWindow::layOutRows(std::span<const TextRow> rows, const QFont& pieceFont, std::span<QLabel*> pieces,
+                               std::span<EntryBox* const> boxes)
 {
-    place(Text1[i], left, top, width, height);
+    std::size_t piece = 0;
+    for (const TextRow& row : rows) {
+        for (const RowElement& e : row.elements) {
+            switch (e.kind) {
+            case RowElement::Gap:
+                place(Text1[e.number], e.left, row.top, e.width, e.height);
+                break;
+            case RowElement::Box:
+                place(boxes[e.number], e.left, row.top, e.width, e.height);
+                break;
+            case RowElement::Piece:
+                pieces[piece] = makeTextPiece(content(), QStringLiteral("Label1(%1)").arg(piece),
+                                              QString::fromUtf16(e.text), pieceFont, e.alignment, e.background,
+                                              e.left, row.top, e.width, e.height);
+                ++piece;
+                break;
+            }
+        }
+    }
 }
 
 void GapFillWindow::setLook(EntryBox* box, const GapLook& look)
@@ -94,24 +112,13 @@ QString GapFillWindow::solutionText(int gap) const
     return g.solutionPrefix + expectedAnswer(gap);
 }
 
-GapLook GapFillWindow::acceptedLook(int /*gap*/) const
-{
-    return g.accepted;
-}
-
-GapLook GapFillWindow::restartLook(int /*gap*/) const
-{
-    return g.afterRestart;
-}
-
 void GapFillWindow::start()
 {
-    // The caption never goes back to "&Start": from the first completion on every press is a Restart.
-    if (Command1->text() == restartCaption) {
+    if (accomplishedOnce) {
         for (int i = 0; i < g.gaps; ++i) {
             Text1[i]->setLocked(false);
             Text1[i]->setText(QString());
-            setLook(Text1[i], restartLook(i));
+            setLook(Text1[i], g.looks.at(i).afterRestart);
         }
         solved = 0;
     }
@@ -138,13 +145,14 @@ void GapFillWindow::next()
 void GapFillWindow::Oke()
 {
     EntryBox* gap = Text1[current];
-    setLook(gap, acceptedLook(current));
+    setLook(gap, g.looks.at(current).accepted);
     gap->setLocked(true);
     lockedWith(current);
     ++solved;
     if (solved >= g.gaps) {
         module().warn(module().msgDone);
         Command1->setText(restartCaption);
+        accomplishedOnce = true;
         Command2->setEnabled(false);
         Command4->setEnabled(false);
         return;

@@ -7,7 +7,11 @@
 #include <QList>
 #include <QString>
 
+#include <span>
+#include <vector>
+
 class EntryBox;
+class QLabel;
 
 // How a gap looks: background, text colour and, when points is above 0, the font size.
 struct GapLook
@@ -17,13 +21,20 @@ struct GapLook
     double points = 0; // 0 keeps the size
 };
 
+// How one gap looks in each of its states.
+struct GapLooks
+{
+    GapLook opening;      // from the window's opening until the gap is accepted or cleared by a Restart
+    GapLook accepted;     // once the gap is accepted
+    GapLook afterRestart; // once a Restart has cleared it
+};
+
 // What differs between the three gap-fill windows.
 struct GapFillSettings
 {
     int gaps = 0;              // N, gaps 0 to N-1; the exercise is accomplished when solved reaches N
     QFont gapFont;
-    GapLook accepted;          // the look of an accepted gap (acceptedLook() may vary it by gap)
-    GapLook afterRestart;      // the look Restart gives every gap (restartLook() may vary it by gap)
+    QList<GapLooks> looks;     // the looks of gap i at index i, one entry per gap
     bool caretToEnd = false;   // a gap that gets the focus puts its caret after its last character
     QString solutionPrefix;    // Solution: this, then the expected answer (solutionText() may differ)
 };
@@ -32,9 +43,30 @@ struct GapFillSettings
 // How-to paragraph and caption suffix.
 FrameSettings gapFillFrame();
 
-// The gaps of exercises 5 and 6: MS Serif 12, white on red when accepted (14 pt), black on pale red after
-// Restart (12 pt), the caret after the last character.
+// The gaps of exercises 5 and 6: MS Serif 12, black on pale red (12 pt) at opening and after Restart,
+// white on red when accepted (14 pt), the caret after the last character.
 GapFillSettings verbGapSettings(int gaps);
+
+// One element of a row of a gap-fill text: a piece of the text (a bordered label of Label1), a gap, or a
+// box of the window's own. Places and sizes in twips.
+struct RowElement
+{
+    enum Kind { Piece, Gap, Box } kind;
+    int number; // Gap: the gap's number; Box: the box's index among the boxes given to layOutRows
+    int left;
+    int width;
+    const char16_t* text = nullptr; // Piece: its text
+    Qt::Alignment alignment = {};   // Piece: the alignment of its text
+    QColor background{};            // Piece: its background
+    int height = 435;
+};
+
+// One row of a gap-fill text: its top and its elements from left to right.
+struct TextRow
+{
+    int top;
+    std::vector<RowElement> elements;
+};
 
 // The engine of exercises 2, 5 and 6: a fixed text with the gaps Text1(0) to Text1(N-1). The learner puts
 // the focus into a gap (which becomes current), types and presses Enter or Next; a right answer is
@@ -54,13 +86,13 @@ public:
     int solved = 0;  // answers accepted since the window opened or since the last Restart
 
 protected:
-    const GapFillSettings& gapSettings() const;
-
     // The gaps in the order of their numbers, for the Tab order.
     QList<QWidget*> gapChain() const;
-    // Puts gap i at left, top with width x height, in twips.
-    void placeGap(int i, int left, int top, int width, int height = 435);
-    void setLook(EntryBox* box, const GapLook& look);
+    // Lays out the text row by row: every gap and every one of the window's boxes at its place, and every
+    // piece as a text piece in pieceFont, named Label1(k) and kept in pieces[k], k counting the pieces in
+    // reading order from 0.
+    void layOutRows(std::span<const TextRow> rows, const QFont& pieceFont, std::span<QLabel*> pieces,
+                    std::span<EntryBox* const> boxes = {});
 
     // What each exercise supplies.
     virtual QString expectedAnswer(int gap) const = 0;
@@ -68,8 +100,6 @@ protected:
     virtual void startPreparation() {}
     virtual bool isRight(int gap) const;
     virtual QString solutionText(int gap) const;
-    virtual GapLook acceptedLook(int gap) const;
-    virtual GapLook restartLook(int gap) const;
     // Runs when a gap is accepted, right after it is locked.
     virtual void lockedWith(int /*gap*/) {}
 
@@ -82,6 +112,9 @@ private:
     void next();
     void solution();
     void focusCurrent();
+    void setLook(EntryBox* box, const GapLook& look);
 
     GapFillSettings g;
+    // Set at the first completion: from then on every Start is a Restart (Start's caption never goes back).
+    bool accomplishedOnce = false;
 };

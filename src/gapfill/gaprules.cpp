@@ -17,3 +17,23 @@ int dodo(int current, const QList<bool>& locked)
     }
     return current;
 }
+
+bool isPredicateGap(int gap)
+{
+    return gap == 2 || gap == 5 || gap == 8 || gap == 12 || gap == 15;
+}
+
+bool lastGapRight(const QString& word, const QString& suffix)
+{
+    return trimBlanks(word) + trimBlanks(suffix) == QStringLiteral(u"nem drágák");
+}
+
+bool isEndingGap(int gap)
+{
+    switch (gap) {
+    case 2: case 4: case 6: case 8: case 11: case 12: case 14: case 15: case 16:
+        return true;
+    default:
+        return false;
+    }
+}

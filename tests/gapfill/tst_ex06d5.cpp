@@ -2,6 +2,7 @@
 // looks, completion and Restart, and the text as it reads.
 #include "ex06d5.h"
 #include "gapfilltest.h"
+#include "gaprules.h"
 
 namespace {
 
@@ -204,11 +205,11 @@ private Q_SLOTS:
         for (int i = 0; i < 19; ++i) {
             EntryBox* box = gap(e.w, i);
             elements.append(box);
-            if (ex06d5::isEndingGap(i))
+            if (isEndingGap(i))
                 endings.append(box);
             // Left-aligned endings, centred whole forms.
             QCOMPARE(box->document()->defaultTextOption().alignment(),
-                     ex06d5::isEndingGap(i) ? Qt::AlignLeft : Qt::AlignHCenter);
+                     isEndingGap(i) ? Qt::AlignLeft : Qt::AlignHCenter);
             for (double points : {12.0, 14.0}) {
                 QVERIFY2(fitsInBox(box, box->text(), points), qPrintable(box->text()));
                 QVERIFY2(fitsInBox(box, baseForms.value(i), points), qPrintable(baseForms.value(i)));

@@ -110,7 +110,7 @@ private Q_SLOTS:
     void opening()
     {
         Exercise6 e;
-        QCOMPARE(e.w->person, 0);
+        QCOMPARE(e.w->person(), 0);
         QVERIFY(!e.karin()->isEditable());
         QStringList offered;
         for (int i = 0; i < e.karin()->count(); ++i)
@@ -174,7 +174,7 @@ private Q_SLOTS:
         // Another person first, so that every row is a real change (Karin's row comes back to Karin).
         e.choose(entries[(person + 1) % 6]);
         e.choose(entries[person]);
-        QCOMPARE(e.w->person, person);
+        QCOMPARE(e.w->person(), person);
         QCOMPARE(e.karin()->currentText(), entries[person]);
         QCOMPARE(e.personBoxes(), boxes);
         for (auto it = fixedText.begin(); it != fixedText.end(); ++it)
@@ -294,7 +294,7 @@ private Q_SLOTS:
         QVERIFY(gap(e.w, 2)->isLocked());
         QCOMPARE(gap(e.w, 0)->text(), QStringLiteral("vagytok"));
         QCOMPARE(e.w->solved, 2);
-        QCOMPARE(e.w->person, 4);
+        QCOMPARE(e.w->person(), 4);
         QCOMPARE(focusedBox(), gap(e.w, 0));
         for (int i : {1, 3, 4, 5, 6, 7, 8, 9})
             e.answer(i, forms[4][i]);
@@ -306,7 +306,7 @@ private Q_SLOTS:
         // Restart empties every gap, then writes the base forms; the person stays.
         e.start();
         QCOMPARE(e.w->solved, 0);
-        QCOMPARE(e.w->person, 4);
+        QCOMPARE(e.w->person(), 4);
         QCOMPARE(e.karin()->currentText(), QStringLiteral("ti"));
         for (int i = 0; i < 10; ++i) {
             EntryBox* box = gap(e.w, i);
@@ -358,7 +358,7 @@ private Q_SLOTS:
         QTRY_VERIFY(old.isNull());
         auto* again = qobject_cast<ex06d6*>(e.t.m.navigation().open(QStringLiteral("ex06d6")));
         QVERIFY(activate(again));
-        QCOMPARE(again->person, 0);
+        QCOMPARE(again->person(), 0);
         QCOMPARE(again->solved, 0);
         QCOMPARE(child<QComboBox>(again, QStringLiteral("Karin"))->currentText(), QStringLiteral("Karin"));
         QCOMPARE(child<EntryBox>(again, QStringLiteral("Text2(0)"))->text(), QStringLiteral("Karin"));
