@@ -1,6 +1,7 @@
 #include "alap.h"
 
 #include "clickablelabel.h"
+#include "exercises.h"
 #include "look.h"
 #include "module1.h"
 #include "navigation.h"
@@ -13,27 +14,23 @@
 
 namespace {
 
+// The menu's own names for the controls of each exercise's row; what a row says comes from exercises().
 struct Row
 {
     const char* button;
-    const char16_t* caption;
     const char* label;
-    const char16_t* instruction;
-    const char16_t* description;
-    int variant;        // word-drill variant, or -1
-    const char* window; // the window opened when there is no variant
-    const char* exercise; // the exercise's number as the book writes it
+    bool labelOpens = false; // a click on the instruction opens the exercise as well
 };
 
-const std::array<Row, 8> rows{{
-    {"AniButton1", u"&1a", "Label1", u"Put in the correct plural suffixes.", u"(Plural forms of nouns.)", 0, "", "1/a"},
-    {"AniPushButton1", u"1&b", "Label2", u"Put in the correct plural suffixes.", u"(Plural forms of adjectives.)", 1, "", "1/b"},
-    {"AniPushButton2", u"&2", "Label6", u"Fill in the gaps with plural suffixes if needed.", u"(The plural in sentences.)", -1, "ex06d2", "2"},
-    {"AniPushButton3", u"3&a", "Label3", u"Put in the correct suffixes.", u"(Adverbs of place: Honnan?  -ból/-ből)", 2, "", "3/a"},
-    {"AniPushButton4", u"&3b", "Label4", u"Put in the correct suffixes.", u"(Adverbs of place: Honnan?  -ról/-ről)", 3, "", "3/b"},
-    {"AniPushButton5", u"&4", "Label5", u"Put the sentences into the plural.", u"(The plural in sentences.)", -1, "ex06d4", "4"},
-    {"AniPushButton6", u"&5", "Label7", u"Put in the  missing verbs or suffixes.", u"(Special verb groups: -ik; -s, -sz, -z; megy)", -1, "ex06d5", "5"},
-    {"AniPushButton7", u"&6", "Label8", u"Put in the  missing verbs or suffixes.", u"(Verb forms in Singular and Plural)", -1, "ex06d6", "6"},
+const std::array<Row, exerciseCount> rows{{
+    {"AniButton1", "Label1"},
+    {"AniPushButton1", "Label2"},
+    {"AniPushButton2", "Label6"},
+    {"AniPushButton3", "Label3"},
+    {"AniPushButton4", "Label4"},
+    {"AniPushButton5", "Label5", true},
+    {"AniPushButton6", "Label7"},
+    {"AniPushButton7", "Label8"},
 }};
 
 } // namespace
@@ -53,10 +50,11 @@ alap::alap(Module1& module) : QMainWindow(nullptr), m(module)
     place(Panel3D1, 240, 240, 5535, 750);
 
     const QPixmap picture(QStringLiteral(":/pictures/pencil.png"));
-    for (int r = 0; r < 8; ++r) {
+    for (int r = 0; r < exerciseCount; ++r) {
         const Row& row = rows[r];
+        const Exercise& exercise = exercises()[r];
         const int top = 1320 + 600 * r;
-        auto* button = new QPushButton(QIcon(picture), QString::fromUtf16(row.caption), content);
+        auto* button = new QPushButton(QIcon(picture), exercise.caption, content);
         button->setObjectName(QLatin1String(row.button));
         button->setFont(uiFont(QStringLiteral("MS Sans Serif"), 13.5, true));
         button->setIconSize(QSize(tw(330), tw(330)));
@@ -65,27 +63,26 @@ alap::alap(Module1& module) : QMainWindow(nullptr), m(module)
         connect(button, &QPushButton::clicked, this, [this, r] { openRow(r); });
         // The number is the button's name; what the exercise is about is read with it.
         button->setAccessibleDescription(QStringLiteral("Opens exercise %1: %2 %3")
-                                             .arg(QLatin1String(row.exercise), QString::fromUtf16(row.instruction),
-                                                  QString::fromUtf16(row.description)));
+                                             .arg(exercise.number, exercise.instruction, exercise.description));
         buttons[r] = button;
 
         QLabel* instruction;
-        if (r == 5) {
+        if (row.labelOpens) {
             auto* clickable = new ClickableLabel(content);
-            connect(clickable, &ClickableLabel::clicked, this, [this] { openRow(5); });
-            clickable->setAccessibleDescription(QStringLiteral("Opens exercise 4"));
+            connect(clickable, &ClickableLabel::clicked, this, [this, r] { openRow(r); });
+            clickable->setAccessibleDescription(QStringLiteral("Opens exercise ") + exercise.number);
             instruction = clickable;
         } else {
             instruction = new QLabel(content);
         }
         instruction->setObjectName(QLatin1String(row.label));
         instruction->setTextFormat(Qt::PlainText);
-        instruction->setText(QString::fromUtf16(row.instruction));
+        instruction->setText(exercise.instruction);
         instruction->setFont(uiFont(QStringLiteral("MS Serif"), 9.75, true));
         placeToMargin(instruction, 1560, top, 5985);
         instructions[r] = instruction;
 
-        Label9[r] = makeLabel(content, QStringLiteral("Label9(%1)").arg(r), QString::fromUtf16(row.description),
+        Label9[r] = makeLabel(content, QStringLiteral("Label9(%1)").arg(r), exercise.description,
                               uiFont(QStringLiteral("Times New Roman"), 11.25, false, true));
         placeToMargin(Label9[r], 1560, 1560 + 600 * r, 5985);
     }
@@ -126,8 +123,5 @@ void alap::load()
 
 void alap::openRow(int row)
 {
-    if (rows[row].variant >= 0)
-        m.navigation().openWordDrill(rows[row].variant, this);
-    else
-        m.navigation().open(QLatin1String(rows[row].window), this);
+    m.navigation().openExercise(row, this);
 }

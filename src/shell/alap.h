@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exercises.h"
+
 #include <QMainWindow>
 
 #include <array>
@@ -21,9 +23,9 @@ public:
     void load();
 
     QLabel* Panel3D1;                        // "Choose an exercise and click the icon"
-    std::array<QPushButton*, 8> buttons{};   // AniButton1, AniPushButton1 .. AniPushButton7
-    std::array<QLabel*, 8> instructions{};   // Label1, Label2, Label6, Label3, Label4, Label5, Label7, Label8
-    std::array<QLabel*, 8> Label9{};         // descriptions
+    std::array<QPushButton*, exerciseCount> buttons{};   // AniButton1, AniPushButton1 .. AniPushButton7
+    std::array<QLabel*, exerciseCount> instructions{};   // Label1, Label2, Label6, Label3, Label4, Label5, Label7, Label8
+    std::array<QLabel*, exerciseCount> Label9{};         // descriptions
     QPushButton* Command1;                   // End
     QAction* mnuAbout;
     QAction* mnuHow;

@@ -2,6 +2,7 @@
 
 #include "accent.h"
 #include "entrybox.h"
+#include "exercises.h"
 #include "look.h"
 #include "module1.h"
 #include "navigation.h"
@@ -15,18 +16,6 @@
 #include <QPushButton>
 
 namespace {
-
-const std::array<QString, 8> navCaptions{QStringLiteral("&1a"), QStringLiteral("1&b"), QStringLiteral("&2"),
-                                         QStringLiteral("3&a"), QStringLiteral("&3b"), QStringLiteral("&4"),
-                                         QStringLiteral("&5"),  QStringLiteral("&6")};
-// Where each navigation button goes: a word-drill variant, or a window.
-const std::array<int, 8> navVariants{0, 1, -1, 2, 3, -1, -1, -1};
-// The exercise each navigation button goes to, as the book numbers it.
-const std::array<QString, 8> navExercises{QStringLiteral("1/a"), QStringLiteral("1/b"), QStringLiteral("2"),
-                                          QStringLiteral("3/a"), QStringLiteral("3/b"), QStringLiteral("4"),
-                                          QStringLiteral("5"),   QStringLiteral("6")};
-const std::array<QString, 8> navWindows{QString(), QString(), QStringLiteral("ex06d2"), QString(), QString(),
-                                        QStringLiteral("ex06d4"), QStringLiteral("ex06d5"), QStringLiteral("ex06d6")};
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, const QFont& f)
 {
@@ -66,11 +55,11 @@ ExerciseWindow::ExerciseWindow(Module1& module, FrameSettings settings)
     place(Label4, s.label4Place);
 
     const QFont navFont = uiFont(QStringLiteral("MS Sans Serif"), 13.5, true);
-    for (int i = 0; i < 8; ++i) {
-        navButtons[i] = makeButton(area, s.navNames[i], navCaptions[i], navFont);
+    for (int i = 0; i < exerciseCount; ++i) {
+        navButtons[i] = makeButton(area, s.navNames[i], exercises()[i].caption, navFont);
         place(navButtons[i], 6840 + 600 * (i % 4), i < 4 ? 0 : 480, 615, 495);
         connect(navButtons[i], &QPushButton::clicked, this, [this, i] { navigate(i); });
-        navButtons[i]->setAccessibleDescription(QStringLiteral("Go to exercise ") + navExercises[i]);
+        navButtons[i]->setAccessibleDescription(QStringLiteral("Go to exercise ") + exercises()[i].number);
     }
     if (s.own >= 0)
         navButtons[s.own]->setEnabled(false);
@@ -218,15 +207,12 @@ void ExerciseWindow::navigate(int index)
 {
     if (index == s.own)
         return;
-    const int variant = navVariants[index];
-    if (variant >= 0) {
-        if (s.own < 0)
-            switchVariant(variant);
-        else
-            m.navigation().openWordDrill(variant, this);
-    } else {
-        m.navigation().open(navWindows[index], this);
-    }
+    // The word drill changes its variant in place; every other move opens the exercise's window.
+    const int variant = exercises()[index].variant;
+    if (variant >= 0 && s.own < 0)
+        switchVariant(variant);
+    else
+        m.navigation().openExercise(index, this);
 }
 
 void ExerciseWindow::charClicked()

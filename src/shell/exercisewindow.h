@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exercises.h"
+
 #include <QColor>
 #include <QFont>
 #include <QList>
@@ -30,7 +32,7 @@ struct FrameSettings
     QString heading;
     QRect headingPlace;
     QRect label4Place;                 // "Go to exercise:"
-    std::array<QString, 8> navNames;   // the buttons "&1a" "1&b" "&2" "3&a" "&3b" "&4" "&5" "&6", in this order
+    std::array<QString, exerciseCount> navNames; // the navigation buttons, in the order of exercises()
     int own = -1;                      // index of the window's own navigation button; -1 in the word drill
     QString charName;
     QRect charPlace;
@@ -66,7 +68,7 @@ public:
     QPushButton* Command2;                  // Next, the window's default button
     QLabel* Label4;                         // "Go to exercise:"
     QLabel* Label2;                         // heading
-    std::array<QPushButton*, 8> navButtons{}; // "&1a" "1&b" "&2" "3&a" "&3b" "&4" "&5" "&6"
+    std::array<QPushButton*, exerciseCount> navButtons{}; // in the order of exercises()
     QPushButton* charButton;                // "&Char"
     QLabel* helpLine;                       // the accent keys
     QMenu* mnuOptions;
@@ -74,9 +76,6 @@ public:
     QMenu* mnuHelp;
     QAction* mnuHow;
     QAction* mnuAbout;
-
-    // The variants of the word drill on the navigation bar: "&1a" "1&b" "3&a" "&3b".
-    static constexpr std::array<int, 4> variantButtons{0, 1, 3, 4};
 
 protected:
     QWidget* content() const;

@@ -1,6 +1,7 @@
 #include "navigation.h"
 
 #include "alap.h"
+#include "exercises.h"
 #include "exercisewindow.h"
 #include "hatter.h"
 #include "module1.h"
@@ -46,6 +47,14 @@ QWidget* Navigation::open(const QString& name, QWidget* asker)
     if (asker)
         unload(asker);
     return opened;
+}
+
+QWidget* Navigation::openExercise(int index, QWidget* asker)
+{
+    const Exercise& exercise = exercises()[index];
+    if (exercise.variant >= 0)
+        return openWordDrill(exercise.variant, asker);
+    return open(exercise.window, asker);
 }
 
 ExerciseWindow* Navigation::openWordDrill(int variant, QWidget* asker)

@@ -33,6 +33,9 @@ public:
     // badge, unload the asker.
     ExerciseWindow* openWordDrill(int variant, QWidget* asker = nullptr);
 
+    // Opens the exercise at this position of exercises(): its word-drill variant or its window.
+    QWidget* openExercise(int index, QWidget* asker = nullptr);
+
     // The About request: shows the splash window in About mode, or brings it forward when it is up.
     void about();
 

@@ -39,9 +39,6 @@ FrameSettings settings()
     return s;
 }
 
-const std::array<QString, 4> suffixes{QStringLiteral(" 1/a."), QStringLiteral(" 1/b."), QStringLiteral(" 3/a."),
-                                      QStringLiteral(" 3/b.")};
-
 } // namespace
 
 ex06d1::ex06d1(Module1& module) : ExerciseWindow(module, settings())
@@ -120,14 +117,14 @@ ex06d1::ex06d1(Module1& module) : ExerciseWindow(module, settings())
 
 void ex06d1::loadExercise()
 {
-    navButtons[variantButtons[module().drill]]->setEnabled(false);
+    navButtons[exerciseOfVariant(module().drill)]->setEnabled(false);
     state.done = 0;
     state.item = 0;
 }
 
 QString ex06d1::captionSuffix() const
 {
-    return suffixes[module().drill];
+    return QLatin1Char(' ') + exercises()[exerciseOfVariant(module().drill)].number + QLatin1Char('.');
 }
 
 void ex06d1::openedAs(int variant)
@@ -135,7 +132,7 @@ void ex06d1::openedAs(int variant)
     static const std::array<QString, 4> headings{
         QStringLiteral("1/a. Put in the correct plural suffixes:"), QStringLiteral("1/b. Put in the correct plural suffixes:"),
         QStringLiteral("3/a. Put in the correct suffixes:"), QStringLiteral("3/b. Put in the correct suffixes:")};
-    navButtons[variantButtons[variant]]->setEnabled(false);
+    navButtons[exerciseOfVariant(variant)]->setEnabled(false);
     Label2->setText(headings[variant]);
     showBadge(variant);
 }
@@ -152,13 +149,14 @@ void ex06d1::switchVariant(int variant)
     Change();
     showBadge(variant);
     Label2->setText(headings[variant]);
-    navButtons[variantButtons[variant]]->setEnabled(false);
+    navButtons[exerciseOfVariant(variant)]->setEnabled(false);
 }
 
 void ex06d1::fals()
 {
-    for (int index : variantButtons)
-        navButtons[index]->setEnabled(true);
+    for (int index = 0; index < exerciseCount; ++index)
+        if (exercises()[index].variant >= 0)
+            navButtons[index]->setEnabled(true);
 }
 
 void ex06d1::Change()
@@ -179,7 +177,7 @@ void ex06d1::Change()
     Module1& m = module();
     m.texts();
     m.title += captionSuffix();
-    navButtons[variantButtons[m.drill]]->setEnabled(false);
+    navButtons[exerciseOfVariant(m.drill)]->setEnabled(false);
     setWindowTitle(m.title);
 }
 

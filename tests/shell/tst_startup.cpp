@@ -151,6 +151,42 @@ private Q_SLOTS:
         QCOMPARE(t.quits, 0);
     }
 
+    void menuRowsOpenTheirExercise_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("drill");
+        QTest::newRow("1/a") << "AniButton1" << "&1a" << "ex06d1" << 0;
+        QTest::newRow("1/b") << "AniPushButton1" << "1&b" << "ex06d1" << 1;
+        QTest::newRow("2") << "AniPushButton2" << "&2" << "ex06d2" << -1;
+        QTest::newRow("3/a") << "AniPushButton3" << "3&a" << "ex06d1" << 2;
+        QTest::newRow("3/b") << "AniPushButton4" << "&3b" << "ex06d1" << 3;
+        QTest::newRow("4") << "AniPushButton5" << "&4" << "ex06d4" << -1;
+        QTest::newRow("5") << "AniPushButton6" << "&5" << "ex06d5" << -1;
+        QTest::newRow("6") << "AniPushButton7" << "&6" << "ex06d6" << -1;
+    }
+
+    void menuRowsOpenTheirExercise()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, caption);
+        QFETCH(QString, window);
+        QFETCH(int, drill);
+        TestModule t;
+        registerWindows(t.m.navigation());
+        t.m.drill = drill == 0 ? 3 : 0; // another variant than the row's, so the row must set it
+        QWidget* menu = t.m.navigation().open(QStringLiteral("alap"));
+        auto* row = menu->findChild<QPushButton*>(button);
+        QVERIFY(row);
+        QCOMPARE(row->text(), caption);
+        QTest::mouseClick(row, Qt::LeftButton);
+        QVERIFY(openWindow(window));
+        QTRY_COMPARE(windowCount(QStringLiteral("alap")), 0);
+        if (drill >= 0)
+            QCOMPARE(t.m.drill, drill);
+    }
+
     void label5OpensExercise4()
     {
         TestModule t;

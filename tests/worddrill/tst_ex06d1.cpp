@@ -45,7 +45,7 @@ void enter(QWidget* box)
 // The navigation button of a word-drill variant: "&1a", "1&b", "3&a", "&3b".
 QPushButton* variantButton(ex06d1* w, int variant)
 {
-    return w->navButtons[ExerciseWindow::variantButtons[variant]];
+    return w->navButtons[exerciseOfVariant(variant)];
 }
 
 QList<int> disabledVariants(ex06d1* w)
