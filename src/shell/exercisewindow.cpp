@@ -224,7 +224,6 @@ void ExerciseWindow::charClicked()
     case FrameSettings::CharFocus::OnShow:
         if (helpLine->isVisible()) {
             helpLine->hide();
-    helpLine->setAccessibleDescription(QStringLiteral("Keys for the Hungarian letters"));
         } else {
             helpLine->show();
             if (charTarget)
