@@ -134,6 +134,43 @@ private Q_SLOTS:
         QCOMPARE(values.size(), 100);
     }
 
+    // With the clock stopped, only the generator's own state can make one draw differ from the last: a
+    // re-seed that restarts the sequence from the clock would give the same value every time.
+    void mersenneReseedGoesOnFromTheOldState()
+    {
+        MersenneRandom random(7, [] { return std::uint64_t{1'000'000}; });
+        QSet<double> values;
+        for (int i = 0; i < 100; ++i) {
+            random.reseed();
+            values.insert(random.next());
+        }
+        QCOMPARE(values.size(), 100);
+    }
+
+    void mersenneReseedMixesInTheClock()
+    {
+        std::uint64_t now = 1'000'000;
+        MersenneRandom early(7, [&now] { return now; });
+        MersenneRandom late(7, [&now] { return now + 1; });
+        QCOMPARE(early.next(), late.next());
+        early.reseed();
+        late.reseed();
+        QVERIFY(early.next() != late.next());
+    }
+
+    void mersenneWithAKnownSeedAndClockRepeats()
+    {
+        std::uint64_t now = 5;
+        MersenneRandom one(11, [&now] { return now; });
+        MersenneRandom two(11, [&now] { return now; });
+        for (int i = 0; i < 20; ++i) {
+            now += 3;
+            one.reseed();
+            two.reseed();
+            QCOMPARE(one.next(), two.next());
+        }
+    }
+
     void topMostSetAndCleared()
     {
         TestModule t;
