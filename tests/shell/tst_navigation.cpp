@@ -133,7 +133,7 @@ private Q_SLOTS:
         TestModule t;
         ex06d1 window(t.m);
         QCOMPARE(window.Label2->text(), QStringLiteral("1/a.  Put in the correct plural suffixes:"));
-        QVERIFY(!window.Label3->isVisible());
+        QVERIFY(window.Label3->isHidden());
     }
 
     void closeBringsTheMenuBack_data()
