@@ -1,6 +1,7 @@
 #include "ex06d2.h"
 
 #include "blanks.h"
+#include "colours.h"
 #include "entrybox.h"
 #include "look.h"
 #include "textpiece.h"
@@ -36,13 +37,6 @@ FrameSettings settings()
     return s;
 }
 
-const QColor white(0xFF, 0xFF, 0xFF);
-const QColor black(0x00, 0x00, 0x00);
-const QColor red(0xFF, 0x00, 0x00);
-const QColor darkGreen(0x00, 0x80, 0x01); // exactly this, not #008000
-const QColor green(0x00, 0x80, 0x00);
-const QColor paleRed(0xFF, 0xC0, 0xC0);
-const QColor paleGreen(0xC0, 0xFF, 0xC0);
 
 GapFillSettings drillSettings()
 {
@@ -110,7 +104,7 @@ ex06d2::ex06d2(Module1& module) : GapFillWindow(module, settings(), drillSetting
     Text2->setFont(textFont);
     Text2->setSmall();
     Text2->setAlignment(Qt::AlignRight);
-    Text2->setColors(paleRed, black);
+    Text2->setColors(colours::predicateBackground, colours::black);
     Text2->setCaretToEndOnFocus(true);
     Text2->setText(lastWord);
     useNext(Text2);
@@ -123,9 +117,9 @@ ex06d2::ex06d2(Module1& module) : GapFillWindow(module, settings(), drillSetting
             if (e.kind == Element::Gap) {
                 placeGap(e.gap, e.left, row.top, e.width, rowHeight);
                 if (isPredicateGap(e.gap))
-                    Text1[e.gap]->setColors(paleRed, red);
+                    Text1[e.gap]->setColors(colours::predicateBackground, colours::predicateText);
                 else
-                    Text1[e.gap]->setColors(paleGreen, green);
+                    Text1[e.gap]->setColors(colours::nounBackground, colours::nounText);
                 continue;
             }
             if (e.kind == Element::Word) {
@@ -133,9 +127,9 @@ ex06d2::ex06d2(Module1& module) : GapFillWindow(module, settings(), drillSetting
                 continue;
             }
             const Qt::Alignment alignment = e.kind == Element::Stop ? Qt::AlignHCenter : Qt::AlignRight;
-            const QColor background = e.kind == Element::Noun        ? paleGreen
-                                      : e.kind == Element::Predicate ? paleRed
-                                                                     : white;
+            const QColor background = e.kind == Element::Noun        ? colours::nounBackground
+                                      : e.kind == Element::Predicate ? colours::predicateBackground
+                                                                     : colours::white;
             QLabel* l = makeTextPiece(content(), QStringLiteral("Label1(%1)").arg(label), QString::fromUtf16(e.text),
                                       textFont, alignment, background, e.left, row.top, e.width, rowHeight);
             Label1[label++] = l;
@@ -192,12 +186,13 @@ QString ex06d2::solutionText(int gap) const
 
 GapLook ex06d2::acceptedLook(int gap) const
 {
-    return {isPredicateGap(gap) ? red : darkGreen, white};
+    return {isPredicateGap(gap) ? colours::acceptedGapBackground : colours::acceptedNounGapBackground,
+            colours::acceptedGapText};
 }
 
 GapLook ex06d2::restartLook(int gap) const
 {
-    return {isPredicateGap(gap) ? paleRed : paleGreen, black};
+    return {isPredicateGap(gap) ? colours::predicateBackground : colours::nounBackground, colours::black};
 }
 
 void ex06d2::lockedWith(int gap)

@@ -1,5 +1,6 @@
 #include "ex06d5.h"
 
+#include "colours.h"
 #include "entrybox.h"
 #include "look.h"
 #include "textpiece.h"
@@ -32,9 +33,6 @@ FrameSettings settings()
     return s;
 }
 
-const QColor white(0xFF, 0xFF, 0xFF);
-const QColor black(0x00, 0x00, 0x00);
-const QColor lightGreen(0x80, 0xFF, 0x80);
 
 GapFillSettings drillSettings()
 {
@@ -101,8 +99,8 @@ QLabel* makePersonLabel(QWidget* parent, const QString& name, const QString& tex
 {
     QLabel* label = makeLabel(parent, name, text, uiFont(QStringLiteral("MS Sans Serif"), 13.5, true),
                               Qt::AlignHCenter | Qt::AlignVCenter);
-    setBackground(label, lightGreen);
-    setForeground(label, black);
+    setBackground(label, colours::personLabelBackground);
+    setForeground(label, colours::black);
     setSingleBorder(label);
     place(label, left, top, 735, 375);
     return label;
@@ -123,7 +121,7 @@ ex06d5::ex06d5(Module1& module) : GapFillWindow(module, settings(), drillSetting
                 continue;
             }
             Label1[label] = makeTextPiece(content(), QStringLiteral("Label1(%1)").arg(label), QString::fromUtf16(e.text),
-                                          textFont, e.alignment, white, e.left, row.top, e.width, e.height);
+                                          textFont, e.alignment, colours::white, e.left, row.top, e.width, e.height);
             ++label;
         }
     }

@@ -1,5 +1,6 @@
 #include "ex06d6.h"
 
+#include "colours.h"
 #include "entrybox.h"
 #include "look.h"
 #include "module1.h"
@@ -30,8 +31,6 @@ FrameSettings settings()
     return s;
 }
 
-const QColor black(0x00, 0x00, 0x00);
-const QColor green(0x00, 0xFF, 0x00);
 
 GapFillSettings drillSettings()
 {
@@ -137,13 +136,13 @@ ex06d6::ex06d6(Module1& module) : GapFillWindow(module, settings(), drillSetting
         box->setAccessibleName(QStringLiteral("Text %1 of 15").arg(b.number + 1));
         Text2[b.number] = box;
     }
-    setBackground(Text2[0], green);
+    setBackground(Text2[0], colours::personBackground);
 
     Karin = new QComboBox(content());
     Karin->setObjectName(QStringLiteral("Karin"));
     Karin->setEditable(false);
     Karin->setFont(uiFont(QStringLiteral("MS Sans Serif"), 12, true));
-    setBackground(Karin, green);
+    setBackground(Karin, colours::personBackground);
     place(Karin, 4680, 600, 1455, 420);
     Karin->setAccessibleName(QStringLiteral("Person"));
     Karin->setAccessibleDescription(QStringLiteral("The person the text is told in"));

@@ -1,5 +1,6 @@
 #include "gapfillwindow.h"
 
+#include "colours.h"
 #include "look.h"
 
 #include "entrybox.h"
@@ -29,8 +30,8 @@ GapFillSettings verbGapSettings(int gaps)
     GapFillSettings g;
     g.gaps = gaps;
     g.gapFont = uiFont(QStringLiteral("MS Serif"), 12, true);
-    g.accepted = {QColor(0xFF, 0x00, 0x00), QColor(0xFF, 0xFF, 0xFF), 14};
-    g.afterRestart = {QColor(0xFF, 0xC0, 0xC0), QColor(0x00, 0x00, 0x00), 12};
+    g.accepted = {colours::acceptedGapBackground, colours::acceptedGapText, 14};
+    g.afterRestart = {colours::restartedGapBackground, colours::restartedGapText, 12};
     g.caretToEnd = true;
     return g;
 }
