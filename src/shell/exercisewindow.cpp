@@ -28,10 +28,8 @@ const std::array<QString, 8> navWindows{QString(), QString(), QStringLiteral("ex
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, const QFont& f)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
+    QPushButton* button = ::makeButton(parent, name, caption);
     button->setFont(f);
-    button->setAutoDefault(true);
     return button;
 }
 
