@@ -32,6 +32,18 @@ private Q_SLOTS:
         QCOMPARE(t.m.crlf, QStringLiteral("\r\n"));
     }
 
+    void textsHoldBeforeAnyWindowLoads()
+    {
+        RecordingMessages messages;
+        ScriptedRandom random;
+        Module1 m(messages, random, [] {});
+        QCOMPARE(m.crlf, QStringLiteral("\r\n"));
+        QCOMPARE(m.title, QStringLiteral(u"  Lumbó!  ---  6. lecke"));
+        QCOMPARE(m.msgWrong, QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too."));
+        QCOMPARE(m.msgSolution, QStringLiteral("The correct solution is:"));
+        QCOMPARE(m.paragraphs({QStringLiteral("a"), QStringLiteral("b")}), QStringLiteral("a\r\n\r\nb"));
+    }
+
     void paragraphsHaveOneEmptyLineBetween()
     {
         TestModule t;
