@@ -6,7 +6,10 @@
 #include "scriptedrandom.h"
 #include "testmodule.h"
 
+#include <QRegularExpression>
 #include <QTest>
+
+#include <algorithm>
 
 class TestModule1 : public QObject
 {
@@ -94,6 +97,26 @@ private Q_SLOTS:
     {
         QCOMPARE(accentHelpLine(),
                  QStringLiteral(u"á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )"));
+    }
+
+    // The help line read as the learner reads it: each "letter ( key )" must be what that key types, and
+    // the nine small accented letters of Hungarian must each be listed once.
+    void helpLineAgreesWithTheKeys()
+    {
+        static const QRegularExpression entry(QStringLiteral(R"((\S) +\( (\S) \))"));
+        QString listed;
+        for (const QRegularExpressionMatch& match : entry.globalMatch(accentHelpLine())) {
+            const QString letter = match.captured(1);
+            const QString key = match.captured(2);
+            QCOMPARE(accent(key), letter);
+            listed += letter;
+        }
+        QString sorted = listed;
+        std::sort(sorted.begin(), sorted.end());
+        QString expected = QStringLiteral(u"áéíóöőúüű");
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(sorted, expected);
+        QCOMPARE(listed.size(), 9);
     }
 
     void trimBlanksRemovesSpacesOnly()
