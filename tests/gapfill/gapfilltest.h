@@ -5,6 +5,7 @@
 #include "blanks.h"
 #include "entrybox.h"
 #include "exercisewindow.h"
+#include "learnerinput.h"
 #include "navigation.h"
 #include "testmodule.h"
 #include "registerwindows.h"
@@ -21,8 +22,8 @@ template<class W>
 W* openExercise(TestModule& t, const QString& name)
 {
     registerWindows(t.m.navigation());
-    auto* window = qobject_cast<W*>(t.m.navigation().open(name));
-    if (!window || !activate(window))
+    W* window = openActive<W>(t, name);
+    if (!window)
         qFatal("%s did not open", qPrintable(name));
     return window;
 }
@@ -37,38 +38,9 @@ inline QPushButton* button(QWidget* window, const char* name)
     return child<QPushButton>(window, QString::fromLatin1(name));
 }
 
-inline void clickInto(EntryBox* box)
-{
-    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
-}
-
-// Types keys into a box, Ctrl+Enter for every "\n".
-inline void typeWithBreaks(EntryBox* box, const QString& keys)
-{
-    const QStringList parts = keys.split(u'\n');
-    for (int i = 0; i < parts.size(); ++i) {
-        if (i > 0)
-            QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier);
-        typeKeys(box, parts[i]);
-    }
-}
-
-// Replaces the box's text by what the keys type, as a learner erasing it first.
-inline void retype(EntryBox* box, const QString& keys)
-{
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_Delete);
-    typeWithBreaks(box, keys);
-}
-
 inline EntryBox* focusedBox()
 {
     return qobject_cast<EntryBox*>(QApplication::focusWidget());
-}
-
-inline void enter(QWidget* box)
-{
-    QTest::keyClick(box, Qt::Key_Return);
 }
 
 // The box's inside as painted.

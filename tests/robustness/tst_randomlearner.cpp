@@ -14,6 +14,7 @@
 #include "entrybox.h"
 #include "gapfillwindow.h"
 #include "learner.h"
+#include "learnerinput.h"
 #include "navigation.h"
 #include "sobre.h"
 #include "testmodule.h"
@@ -221,13 +222,11 @@ QString Learner::typing(ExerciseWindow* w, EntryBox* box)
     return QStringLiteral("editing key %1 in %2").arg(int(key)).arg(box->objectName());
 }
 
-// Clears a box and types keys into it, as a learner erasing what stands there first.
-void retype(EntryBox* box, const QString& keys)
+// Clicks into a box and types keys into it, as a learner erasing what stands there first.
+void clickAndRetype(EntryBox* box, const QString& keys)
 {
-    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_Delete);
-    typeKeys(box, keys);
+    clickInto(box);
+    retype(box, keys);
 }
 
 // The answer a Solution message gives: what follows its first colon, without the blanks around it and
@@ -267,14 +266,14 @@ QString Learner::rightAnswer(ExerciseWindow* w)
 
     if (gapFill) {
         if (w->objectName() == QLatin1String("ex06d2") && gapFill->Text1.indexOf(box) == 15)
-            retype(child<EntryBox>(w, QStringLiteral("Text2")), QStringLiteral("nem dr'g'"));
+            clickAndRetype(child<EntryBox>(w, QStringLiteral("Text2")), QStringLiteral("nem dr'g'"));
         if (gapFill->Text1.indexOf(box) != gapFill->current)
             return QStringLiteral("right answer: the gap did not become current");
-        retype(box, answer);
+        clickAndRetype(box, answer);
     } else if (w->objectName() == QLatin1String("ex06d1")) {
-        retype(child<EntryBox>(w, QStringLiteral("Text2")), QString());
+        clickAndRetype(child<EntryBox>(w, QStringLiteral("Text2")), QString());
         box = child<EntryBox>(w, QStringLiteral("Text1"));
-        retype(box, answer);
+        clickAndRetype(box, answer);
     } else {
         // Exercise 4 tidies: a small first letter, doubled blanks and a missing full stop are all put right.
         if (chance(30) && !answer.trimmed().isEmpty())
@@ -284,7 +283,7 @@ QString Learner::rightAnswer(ExerciseWindow* w)
         if (chance(30) && answer.trimmed().endsWith(u'.'))
             answer = answer.trimmed().chopped(1);
         box = child<EntryBox>(w, QStringLiteral("Text2"));
-        retype(box, answer);
+        clickAndRetype(box, answer);
     }
     QTest::keyClick(box, Qt::Key_Return);
     return QStringLiteral("right answer \"%1\" in %2").arg(answer, box->objectName());

@@ -1,6 +1,7 @@
 // The word-drill window as a learner uses it: Start, typing, Enter, Solution, Plus and the exercise switches.
 #include "entrybox.h"
 #include "ex06d1.h"
+#include "learnerinput.h"
 #include "testmodule.h"
 #include "wordbanks.h"
 #include "registerwindows.h"
@@ -26,20 +27,6 @@ ex06d1* openDrill(TestModule& t, int variant)
     if (window)
         activate(window);
     return window;
-}
-
-// Replaces a box's text as a learner would: select all, then type.
-void retype(EntryBox* box, const QString& text)
-{
-    box->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_Delete);
-    typeKeys(box, text);
-}
-
-void enter(QWidget* box)
-{
-    QTest::keyClick(box, Qt::Key_Return);
 }
 
 // The navigation button of a word-drill variant: "&1a", "1&b", "3&a", "&3b".
