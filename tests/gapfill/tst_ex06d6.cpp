@@ -150,8 +150,8 @@ private Q_SLOTS:
         QFETCH(QStringList, boxes);
         Exercise6 e;
         // Another person first, so that every row is a real change (Karin's row comes back to Karin).
-        e.choose(entries[(person + 1) % 6]);
-        e.choose(entries[person]);
+        LUMBO_CHECKED(e.choose(entries[(person + 1) % 6]));
+        LUMBO_CHECKED(e.choose(entries[person]));
         QCOMPARE(e.w->person, person);
         QCOMPARE(e.karin()->currentText(), entries[person]);
         QCOMPARE(e.personBoxes(), boxes);
@@ -176,10 +176,10 @@ private Q_SLOTS:
         Exercise6 e;
         e.start();
         QCOMPARE(e.solutionOf(0), QStringLiteral("The correct solution is:"));
-        e.choose(QStringLiteral("te"));
+        LUMBO_CHECKED(e.choose(QStringLiteral("te")));
         QCOMPARE(e.solutionOf(7), QStringLiteral(u"The correct solution is:főzöl"));
         // Right after a change of person, the new person's form.
-        e.choose(QStringLiteral("mi"));
+        LUMBO_CHECKED(e.choose(QStringLiteral("mi")));
         QCOMPARE(e.solutionOf(7), QStringLiteral(u"The correct solution is:főzünk"));
         QCOMPARE(gap(e.w, 7)->text(), QStringLiteral(u"főz"));
         QVERIFY(!gap(e.w, 7)->isLocked());
@@ -213,7 +213,7 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(bool, accepted);
         Exercise6 e;
-        e.choose(entries[person]);
+        LUMBO_CHECKED(e.choose(entries[person]));
         e.start();
         EntryBox* box = gap(e.w, gapNumber);
         clickInto(box);
@@ -230,12 +230,12 @@ private Q_SLOTS:
     void switchingPersonMidExercise()
     {
         Exercise6 e;
-        e.choose(QStringLiteral(u"én"));
+        LUMBO_CHECKED(e.choose(QStringLiteral(u"én")));
         e.start();
         e.answer(0, QStringLiteral("vagyok"));
         e.answer(1, QStringLiteral("vagyok"));
         e.answer(2, QStringLiteral("lakom"));
-        e.choose(QStringLiteral("mi"));
+        LUMBO_CHECKED(e.choose(QStringLiteral("mi")));
         QCOMPARE(e.personBoxes(), QStringList({QStringLiteral("(Mi)"), QStringLiteral(u"német lányok"),
                                                QStringLiteral(u".  Mi nem diákok"), QStringLiteral(u"újságírók")}));
         QCOMPARE(e.w->solved, 3);
@@ -253,7 +253,7 @@ private Q_SLOTS:
         QCOMPARE(e.t.messages.events(), QStringList{e.t.m.msgDone});
         QCOMPARE(e.w->solved, 10);
         // The selector still works after completion, and changes nothing but the text and the person.
-        e.choose(QStringLiteral("ti"));
+        LUMBO_CHECKED(e.choose(QStringLiteral("ti")));
         QCOMPARE(e.text2(0)->text(), QStringLiteral("(Ti)"));
         QCOMPARE(button(e.w, "Command1")->text(), QStringLiteral("&Restart"));
         QCOMPARE(gap(e.w, 2)->text(), QStringLiteral("lakom"));
@@ -262,7 +262,7 @@ private Q_SLOTS:
     void startAgainAndRestart()
     {
         Exercise6 e;
-        e.choose(QStringLiteral("ti"));
+        LUMBO_CHECKED(e.choose(QStringLiteral("ti")));
         e.start();
         e.answer(2, QStringLiteral("laktok"));
         e.answer(0, QStringLiteral("vagytok"));
@@ -328,7 +328,7 @@ private Q_SLOTS:
     void reopeningStartsAfresh()
     {
         Exercise6 e;
-        e.choose(QStringLiteral(u"ők"));
+        LUMBO_CHECKED(e.choose(QStringLiteral(u"ők")));
         e.start();
         e.answer(0, QString());
         QPointer<ex06d6> old = e.w;
@@ -371,7 +371,7 @@ private Q_SLOTS:
         QFETCH(int, person);
         QFETCH(QString, story);
         Exercise6 e;
-        e.choose(entries[person]);
+        LUMBO_CHECKED(e.choose(entries[person]));
         e.start();
         for (int i = 0; i < 10; ++i)
             e.answer(i, forms[person][i]);
@@ -387,7 +387,7 @@ private Q_SLOTS:
 
         // Every person's texts fit the four boxes, and every form fits its gap at both sizes.
         for (int p = 0; p < 6; ++p) {
-            e.choose(entries[p]);
+            LUMBO_CHECKED(e.choose(entries[p]));
             for (int i = 0; i < 15; ++i)
                 QVERIFY2(fitsInBox(e.text2(i), e.text2(i)->text(), 13.5), qPrintable(e.text2(i)->text()));
             for (int i = 0; i < 10; ++i)

@@ -2,6 +2,7 @@
 // answers, the second answer at index 4, Solution, Plus, Restart and opening the window again.
 #include "entrybox.h"
 #include "ex06d4.h"
+#include "learnerinput.h"
 #include "navigation.h"
 #include "sentencebank.h"
 #include "testmodule.h"
@@ -47,9 +48,8 @@ struct Drill
 
     void open(QWidget* asker = nullptr)
     {
-        w = qobject_cast<ex06d4*>(t.m.navigation().open(QStringLiteral("ex06d4"), asker));
+        w = openActive<ex06d4>(t, QStringLiteral("ex06d4"), asker);
         QVERIFY(w);
-        QVERIFY(activate(w));
     }
 
     // Close, back to the main menu, and exercise 4 again from there.
@@ -363,7 +363,7 @@ private Q_SLOTS:
         d.click("Command1");
         QCOMPARE(d.state(), plus ? runningPlus : runningBasic);
         QVERIFY(!d.button("Command11")->isHidden());
-        d.answerRun(order);
+        LUMBO_CHECKED(d.answerRun(order));
 
         QCOMPARE(d.t.messages.events(), QStringList{accomplished});
         QCOMPARE(d.state(), plus ? accomplishedPlus : accomplishedBasic);
@@ -400,9 +400,9 @@ private Q_SLOTS:
         d.answerShown();
         QCOMPARE(d.logLines().last(), QStringLiteral(u"Ezek régi épületek."));
         // The starred answer did not count: the run needs the six others after the unstarred one.
-        d.answerRun({0, 1, 2, 4, 5});
+        LUMBO_CHECKED(d.answerRun({0, 1, 2, 4, 5}));
         QVERIFY(d.t.messages.events().isEmpty());
-        d.answerRun({6});
+        LUMBO_CHECKED(d.answerRun({6}));
         QCOMPARE(d.t.messages.events(), QStringList{accomplished});
         QCOMPARE(d.logLines().size(), 8);
     }
@@ -460,7 +460,7 @@ private Q_SLOTS:
         Drill d;
         d.scriptRun(range(0, 6), 6);
         d.click("Command1");
-        d.answerRun(range(0, 6));
+        LUMBO_CHECKED(d.answerRun(range(0, 6)));
         QCOMPARE(d.state(), accomplishedBasic);
 
         d.click("Command9");
@@ -472,7 +472,7 @@ private Q_SLOTS:
         d.scriptRun(range(0, 20), 20);
         d.click("Command1");
         QCOMPARE(d.state(), runningPlus);
-        d.answerRun(range(0, 20));
+        LUMBO_CHECKED(d.answerRun(range(0, 20)));
         QCOMPARE(d.t.messages.events(), QStringList{accomplished});
         QCOMPARE(d.logLines().size(), 21);
     }
@@ -493,7 +493,7 @@ private Q_SLOTS:
             d.click("Command9");
         d.scriptRun(range(0, upper), upper);
         d.click("Command1");
-        d.answerRun(range(0, upper));
+        LUMBO_CHECKED(d.answerRun(range(0, upper)));
 
         // The sentence done first is back, and the run again needs all of them.
         d.t.messages.clear();
@@ -501,7 +501,7 @@ private Q_SLOTS:
         d.click("Command1");
         QVERIFY(d.logLines().isEmpty());
         QCOMPARE(d.state(), QString(plus ? runningPlus : runningBasic).replace("&Start", "&Restart"));
-        d.answerRun(range(0, upper));
+        LUMBO_CHECKED(d.answerRun(range(0, upper)));
         QCOMPARE(d.t.messages.events(), QStringList{accomplished});
         QCOMPARE(d.logLines().size(), upper + 1);
     }
@@ -525,7 +525,7 @@ private Q_SLOTS:
             d.click("Command1");
             d.enter(QStringLiteral("Nem tudom."));
         }
-        d.reopen();
+        LUMBO_CHECKED(d.reopen());
         QCOMPARE(d.w->windowTitle(), title);
         QCOMPARE(d.state(), readyBasic);
         QVERIFY(d.button("Command11")->isHidden());

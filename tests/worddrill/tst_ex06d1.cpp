@@ -89,7 +89,7 @@ private Q_SLOTS:
         TestModule t;
         ex06d1* w = openDrill(t, variant);
         QVERIFY(w);
-        verifyNotStarted(t, w, variant, false);
+        LUMBO_CHECKED(verifyNotStarted(t, w, variant, false));
         QCOMPARE(w->Label5->text(), invitation);
         QCOMPARE(w->Command9->text(), QStringLiteral("&Plus"));
 
@@ -127,7 +127,7 @@ private Q_SLOTS:
         ex06d1* w = openDrill(t, variant);
         if (extended) {
             QTest::mouseClick(w->Command9, Qt::LeftButton);
-            verifyNotStarted(t, w, variant, true);
+            LUMBO_CHECKED(verifyNotStarted(t, w, variant, true));
         }
         QTest::mouseClick(w->Command1, Qt::LeftButton);
         QVERIFY(!w->Command1->isEnabled());
@@ -346,7 +346,7 @@ private Q_SLOTS:
         } else {
             QTest::mouseClick(variantButton(w, to), Qt::LeftButton);
         }
-        verifyNotStarted(t, w, variant, false);
+        LUMBO_CHECKED(verifyNotStarted(t, w, variant, false));
         QCOMPARE(w->Label2->text(), heading);
         QCOMPARE(w->Label3->isVisible(), variant >= 2);
         if (variant >= 2)
@@ -373,7 +373,7 @@ private Q_SLOTS:
         QVERIFY(w->Command9->isEnabled());
 
         QTest::mouseClick(w->Command9, Qt::LeftButton);
-        verifyNotStarted(t, w, 3, true);
+        LUMBO_CHECKED(verifyNotStarted(t, w, 3, true));
         QCOMPARE(QApplication::focusWidget(), w->Command1);
         QTest::mouseClick(w->Command1, Qt::LeftButton);
         QCOMPARE(w->run().goal, 19);
@@ -385,7 +385,7 @@ private Q_SLOTS:
         QCOMPARE(w->run().goal, 19);
 
         QTest::mouseClick(variantButton(w, 2), Qt::LeftButton);
-        verifyNotStarted(t, w, 2, false);
+        LUMBO_CHECKED(verifyNotStarted(t, w, 2, false));
         QTest::mouseClick(w->Command1, Qt::LeftButton);
         QCOMPARE(w->run().goal, 15);
     }
