@@ -179,23 +179,23 @@ private Q_SLOTS:
     void layoutAndLooks_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("place");
+        QTest::addColumn<QRect>("place"); // in pixels, worked out by hand from the twips (15 a pixel)
         QTest::addColumn<QString>("background");
         QTest::addColumn<QString>("family");
         QTest::addColumn<double>("points");
         QTest::addColumn<bool>("centred");
         const QString serif = QStringLiteral("MS Serif");
         const QString sans = QStringLiteral("MS Sans Serif");
-        QTest::newRow("Label2") << "Label2" << twipsRect(120, 720, 4935, 375) << "" << "Arial" << 12.0 << false;
-        QTest::newRow("Text3") << "Text3" << twipsRect(240, 1080, 8895, 2535) << "#ffffdd" << serif << 13.5 << true;
-        QTest::newRow("Label3") << "Label3" << twipsRect(720, 3720, 5295, 405) << "#ddffff" << serif << 13.5 << true;
-        QTest::newRow("Text2") << "Text2" << twipsRect(240, 4200, 6255, 495) << "#ffffff" << serif << 13.5 << true;
-        QTest::newRow("Label5") << "Label5" << twipsRect(6600, 3720, 2535, 1095) << "#ddffdd"
+        QTest::newRow("Label2") << "Label2" << QRect(8, 48, 329, 25) << "" << "Arial" << 12.0 << false;
+        QTest::newRow("Text3") << "Text3" << QRect(16, 72, 593, 169) << "#ffffdd" << serif << 13.5 << true;
+        QTest::newRow("Label3") << "Label3" << QRect(48, 248, 353, 27) << "#ddffff" << serif << 13.5 << true;
+        QTest::newRow("Text2") << "Text2" << QRect(16, 280, 417, 33) << "#ffffff" << serif << 13.5 << true;
+        QTest::newRow("Label5") << "Label5" << QRect(440, 248, 169, 73) << "#ddffdd"
                                 << "Times New Roman" << 11.25 << true;
-        QTest::newRow("Command9") << "Command9" << twipsRect(7560, 4800, 735, 495) << "" << sans << 9.75 << false;
-        QTest::newRow("Command1") << "Command1" << twipsRect(0, 0, 1095, 495) << "" << sans << 9.75 << false;
-        QTest::newRow("Command4") << "Command4" << twipsRect(1080, 0, 1095, 495) << "" << sans << 9.75 << false;
-        QTest::newRow("Command2") << "Command2" << twipsRect(3120, 4800, 1215, 495) << "" << sans << 9.75 << false;
+        QTest::newRow("Command9") << "Command9" << QRect(504, 320, 49, 33) << "" << sans << 9.75 << false;
+        QTest::newRow("Command1") << "Command1" << QRect(0, 0, 73, 33) << "" << sans << 9.75 << false;
+        QTest::newRow("Command4") << "Command4" << QRect(72, 0, 73, 33) << "" << sans << 9.75 << false;
+        QTest::newRow("Command2") << "Command2" << QRect(208, 320, 81, 33) << "" << sans << 9.75 << false;
     }
     void layoutAndLooks()
     {
