@@ -17,15 +17,17 @@
 #include <QPushButton>
 #include <QTest>
 
-// Opens an exercise window through the navigation (which runs its load) and activates it.
+// Opens an exercise window through the navigation (which runs its load) and activates it. When it does
+// not open, the test fails and works on a window made without the navigation (closed and deleted with the
+// test's TestModule), so that the other tests of the executable still run.
 template<class W>
 W* openExercise(TestModule& t, const QString& name)
 {
     registerWindows(t.m.navigation());
-    W* window = openActive<W>(t, name);
-    if (!window)
-        qFatal("%s did not open", qPrintable(name));
-    return window;
+    if (W* window = openActive<W>(t, name))
+        return window;
+    QTest::qFail(qPrintable(name + QStringLiteral(" did not open")), __FILE__, __LINE__);
+    return new W(t.m);
 }
 
 inline EntryBox* gap(QWidget* window, int i)
