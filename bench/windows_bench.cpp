@@ -37,7 +37,6 @@ struct Program
     Module1 module{messages, random, [] {}};
     Program()
     {
-        module.crlf = QStringLiteral("\r\n");
         registerWindows(module.navigation());
     }
 };

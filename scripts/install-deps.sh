@@ -10,10 +10,11 @@ packages=(
   libbenchmark-dev libxcb1-dev desktop-file-utils appstream dpkg-dev
   clang libclang-rt-dev
 )
-# Extra group: "shots" for screenshots under Xvfb.
+# Extra groups: "shots" for screenshots under Xvfb, "format" for the format targets.
 for group in "$@"; do
   case "$group" in
     shots) packages+=(xvfb openbox imagemagick xdotool) ;;
+    format) packages+=(clang-format) ;;
     *) echo "install-deps: unknown group '$group'" >&2; exit 2 ;;
   esac
 done

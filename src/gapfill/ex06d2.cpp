@@ -1,5 +1,6 @@
 #include "ex06d2.h"
 
+#include "colours.h"
 #include "entrybox.h"
 #include "gapbanks.h"
 #include "gaprules.h"
@@ -33,14 +34,6 @@ FrameSettings settings()
     return s;
 }
 
-const QColor white(0xFF, 0xFF, 0xFF);
-const QColor black(0x00, 0x00, 0x00);
-const QColor red(0xFF, 0x00, 0x00);
-const QColor darkGreen(0x00, 0x80, 0x01); // exactly this, not #008000
-const QColor green(0x00, 0x80, 0x00);
-const QColor paleRed(0xFF, 0xC0, 0xC0);
-const QColor paleGreen(0xC0, 0xFF, 0xC0);
-
 GapFillSettings drillSettings()
 {
     GapFillSettings g;
@@ -49,9 +42,11 @@ GapFillSettings drillSettings()
     // By class: red for a predicate gap, green for the others; the size never changes.
     for (int gap = 0; gap < g.gaps; ++gap) {
         const bool predicate = isPredicateGap(gap);
-        g.looks.append(GapLooks{{predicate ? paleRed : paleGreen, predicate ? red : green},
-                                {predicate ? red : darkGreen, white},
-                                {predicate ? paleRed : paleGreen, black}});
+        const QColor background = predicate ? colours::predicateBackground : colours::nounBackground;
+        g.looks.append(GapLooks{{background, predicate ? colours::predicateText : colours::nounText},
+                                {predicate ? colours::acceptedGapBackground : colours::acceptedNounGapBackground,
+                                 colours::acceptedGapText},
+                                {background, colours::black}});
     }
     g.solutionPrefix = QStringLiteral("The correct suffix is: ");
     return g;
@@ -63,13 +58,13 @@ const QString lastWord = QStringLiteral(u"nem drága");
 // stop), a gap, or the word box Text2.
 RowElement noun(const char16_t* text, int left, int width)
 {
-    return {RowElement::Piece, -1, left, width, text, Qt::AlignRight, paleGreen};
+    return {RowElement::Piece, -1, left, width, text, Qt::AlignRight, colours::nounBackground};
 }
 RowElement predicate(const char16_t* text, int left, int width)
 {
-    return {RowElement::Piece, -1, left, width, text, Qt::AlignRight, paleRed};
+    return {RowElement::Piece, -1, left, width, text, Qt::AlignRight, colours::predicateBackground};
 }
-RowElement stop(int left) { return {RowElement::Piece, -1, left, 255, u".", Qt::AlignHCenter, white}; }
+RowElement stop(int left) { return {RowElement::Piece, -1, left, 255, u".", Qt::AlignHCenter, colours::white}; }
 RowElement gap(int number, int left, int width) { return {RowElement::Gap, number, left, width}; }
 RowElement word(int left, int width) { return {RowElement::Box, 0, left, width}; }
 
@@ -98,7 +93,7 @@ ex06d2::ex06d2(Module1& module) : GapFillWindow(module, settings(), drillSetting
     Text2->setFont(textFont);
     Text2->setSmall();
     Text2->setAlignment(Qt::AlignRight);
-    Text2->setColors(paleRed, black);
+    Text2->setColors(colours::predicateBackground, colours::black);
     Text2->setCaretToEndOnFocus(true);
     Text2->setText(lastWord);
     Text2->setAccessibleName(QStringLiteral("Word before gap 16"));

@@ -1,5 +1,6 @@
 #include "ex06d5.h"
 
+#include "colours.h"
 #include "entrybox.h"
 #include "gapbanks.h"
 #include "gaprules.h"
@@ -30,9 +31,6 @@ FrameSettings settings()
     return s;
 }
 
-const QColor white(0xFF, 0xFF, 0xFF);
-const QColor black(0x00, 0x00, 0x00);
-const QColor lightGreen(0x80, 0xFF, 0x80);
 
 GapFillSettings drillSettings()
 {
@@ -44,7 +42,7 @@ GapFillSettings drillSettings()
 // The elements of a row: a text piece of Label1 (with its alignment) or the gap with that number.
 RowElement piece(const char16_t* text, int left, int width, Qt::Alignment alignment, int height = 435)
 {
-    return {RowElement::Piece, -1, left, width, text, alignment, white, height};
+    return {RowElement::Piece, -1, left, width, text, alignment, colours::white, height};
 }
 RowElement gap(int number, int left, int width)
 {
@@ -77,8 +75,8 @@ QLabel* makePersonLabel(QWidget* parent, const QString& name, const QString& tex
 {
     QLabel* label = makeLabel(parent, name, text, uiFont(QStringLiteral("MS Sans Serif"), 13.5, true),
                               Qt::AlignHCenter | Qt::AlignVCenter);
-    setBackground(label, lightGreen);
-    setForeground(label, black);
+    setBackground(label, colours::personLabelBackground);
+    setForeground(label, colours::black);
     setSingleBorder(label);
     place(label, left, top, 735, 375);
     return label;

@@ -1,5 +1,6 @@
 #include "ex06d6.h"
 
+#include "colours.h"
 #include "entrybox.h"
 #include "gapbanks.h"
 #include "look.h"
@@ -32,8 +33,6 @@ FrameSettings settings()
     return s;
 }
 
-const QColor black(0x00, 0x00, 0x00);
-const QColor green(0x00, 0xFF, 0x00);
 
 GapFillSettings drillSettings()
 {
@@ -102,23 +101,23 @@ ex06d6::ex06d6(Module1& module) : GapFillWindow(module, settings(), drillSetting
         Text2[b.number] = box;
     }
     layOutRows(rows, textFont, {}, Text2);
-    setBackground(Text2[0], green);
+    setBackground(Text2[0], colours::personBackground);
 
     Karin = new QComboBox(content());
     Karin->setObjectName(QStringLiteral("Karin"));
     Karin->setEditable(false);
     Karin->setFont(uiFont(QStringLiteral("MS Sans Serif"), 12, true));
-    setBackground(Karin, green);
+    setBackground(Karin, colours::personBackground);
     // The open list is a popup window of its own, which Qt paints in the menus' colours; it shows the
     // selector's font and colours instead (set on the list itself, which Qt leaves alone).
     QAbstractItemView* list = Karin->view();
     list->setFont(Karin->font());
-    QPalette colours = list->palette();
+    QPalette palette = list->palette();
     for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-        colours.setColor(role, green);
+        palette.setColor(role, colours::personBackground);
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        colours.setColor(role, black);
-    list->setPalette(colours);
+        palette.setColor(role, colours::black);
+    list->setPalette(palette);
     place(Karin, 4680, 600, 1455, 420);
     Karin->setAccessibleName(QStringLiteral("Person"));
     Karin->setAccessibleDescription(QStringLiteral("The person the text is told in"));

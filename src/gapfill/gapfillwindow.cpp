@@ -1,5 +1,6 @@
 #include "gapfillwindow.h"
 
+#include "colours.h"
 #include "look.h"
 
 #include "entrybox.h"
@@ -30,8 +31,8 @@ GapFillSettings verbGapSettings(int gaps)
     GapFillSettings g;
     g.gaps = gaps;
     g.gapFont = uiFont(QStringLiteral("MS Serif"), 12, true);
-    const GapLook open{QColor(0xFF, 0xC0, 0xC0), QColor(0x00, 0x00, 0x00), 12};
-    const GapLook accepted{QColor(0xFF, 0x00, 0x00), QColor(0xFF, 0xFF, 0xFF), 14};
+    const GapLook open{colours::restartedGapBackground, colours::restartedGapText, 12};
+    const GapLook accepted{colours::acceptedGapBackground, colours::acceptedGapText, 14};
     g.looks.fill({open, accepted, open}, gaps);
     g.caretToEnd = true;
     return g;

@@ -84,10 +84,8 @@ ex06d4::ex06d4(Module1& module) : ExerciseWindow(module, settings())
     setSingleBorder(Label5);
     place(Label5, 6600, 3720, 2535, 1095);
 
-    Command9 = new QPushButton(QStringLiteral("&Plus"), content());
-    Command9->setObjectName(QStringLiteral("Command9"));
+    Command9 = makeButton(content(), QStringLiteral("Command9"), QStringLiteral("&Plus"));
     Command9->setFont(uiFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-    Command9->setAutoDefault(true);
     place(Command9, 7560, 4800, 735, 495);
     Command9->setAccessibleDescription(QStringLiteral("Switches to the extended variant of this exercise"));
 

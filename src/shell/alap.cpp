@@ -54,11 +54,10 @@ alap::alap(Module1& module) : QMainWindow(nullptr), m(module)
         const Row& row = rows[r];
         const Exercise& exercise = exercises()[r];
         const int top = 1320 + 600 * r;
-        auto* button = new QPushButton(QIcon(picture), exercise.caption, content);
-        button->setObjectName(QLatin1String(row.button));
+        QPushButton* button = makeButton(content, QLatin1String(row.button), exercise.caption);
+        button->setIcon(QIcon(picture));
         button->setFont(uiFont(QStringLiteral("MS Sans Serif"), 13.5, true));
         button->setIconSize(QSize(tw(330), tw(330)));
-        button->setAutoDefault(true);
         place(button, 360, top, 1095, 510);
         connect(button, &QPushButton::clicked, this, [this, r] { openRow(r); });
         // The number is the button's name; what the exercise is about is read with it.
@@ -87,10 +86,8 @@ alap::alap(Module1& module) : QMainWindow(nullptr), m(module)
         placeToMargin(Label9[r], 1560, 1560 + 600 * r, 5985);
     }
 
-    Command1 = new QPushButton(QStringLiteral("&End"), content);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = makeButton(content, QStringLiteral("Command1"), QStringLiteral("&End"));
     Command1->setFont(uiFont(QStringLiteral("MS Sans Serif"), 12, true));
-    Command1->setAutoDefault(true);
     place(Command1, 2400, 6240, 1215, 495);
     connect(Command1, &QPushButton::clicked, this, [this] { m.end(); });
     Command1->setAccessibleDescription(QStringLiteral("Ends the program"));

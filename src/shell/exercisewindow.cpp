@@ -19,10 +19,8 @@ namespace {
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, const QFont& f)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
+    QPushButton* button = ::makeButton(parent, name, caption);
     button->setFont(f);
-    button->setAutoDefault(true);
     return button;
 }
 

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPalette>
+#include <QPushButton>
 #include <QWidget>
 
 void installFontSubstitutions()
@@ -99,6 +100,14 @@ void setRaisedPanel(QLabel* label)
 {
     label->setFrameStyle(QFrame::Panel | QFrame::Raised);
     label->setLineWidth(2);
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, bool autoDefault)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(autoDefault);
+    return button;
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,

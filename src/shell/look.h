@@ -5,6 +5,7 @@
 #include <QString>
 
 class QLabel;
+class QPushButton;
 class QWidget;
 
 // Fonts go by the names the layouts give; substitutions map them onto the Liberation and DejaVu families.
@@ -22,3 +23,8 @@ void setRaisedPanel(QLabel* label);
 // Makes a label's caption follow its text exactly: plain text, no access key, no rich text guess.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+
+// A push button with its caption ('&' marks the access key) and objectName. Outside dialogs Qt makes
+// buttons auto-default only when asked; an auto-default button is pressed by Enter while it has the
+// focus, which every button of ours wants.
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, bool autoDefault = true);

@@ -13,6 +13,9 @@ Module1::Module1(Messages& messages, Random& random, std::function<void()> quitP
     : messageSeam(messages), randomSeam(random), quit(std::move(quitProgram)),
       nav(std::make_unique<Navigation>(*this))
 {
+    // The shared texts hold from the start, before any window has loaded them.
+    crlf = QStringLiteral("\r\n");
+    texts();
 }
 
 Module1::~Module1() = default;

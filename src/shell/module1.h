@@ -29,7 +29,7 @@ public:
     int drill = 0;   // word-drill variant: 0 = 1/a, 1 = 1/b, 2 = 3/a, 3 = 3/b
     int seen = 0;    // 1 once the splash/About window has been closed
     QString answer;  // the learner's sentence while exercise 4 tidies it
-    QString crlf;    // carriage return and line feed, set at start-up
+    QString crlf;    // carriage return and line feed
     QString title;   // the program caption, with the open exercise window's suffix
     QString msgFullStop;
     QString msgWrong;
@@ -37,7 +37,8 @@ public:
     QString msgDone;
     QString msgSolution;
 
-    // Sets title to the plain program caption and the five standard messages.
+    // Sets title to the plain program caption and the five standard messages. The constructor calls it;
+    // every window's load calls it again, which takes an exercise's suffix off the title.
     void texts();
 
     // Moves a window, keeping its size, so that its outer frame is centred on its screen. No clamping:

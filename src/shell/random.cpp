@@ -3,7 +3,12 @@
 #include <chrono>
 #include <cmath>
 
-MersenneRandom::MersenneRandom()
+std::uint64_t MersenneRandom::systemClock()
+{
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+MersenneRandom::MersenneRandom() : clock(systemClock)
 {
     std::random_device device;
     std::seed_seq seed{device(), device(),
@@ -11,11 +16,13 @@ MersenneRandom::MersenneRandom()
     engine.seed(seed);
 }
 
+MersenneRandom::MersenneRandom(std::uint64_t seed, Clock clock) : engine(seed), clock(std::move(clock)) {}
+
 void MersenneRandom::reseed()
 {
-    const auto clock = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    const std::uint64_t now = clock();
     std::seed_seq seed{static_cast<std::uint32_t>(engine()), static_cast<std::uint32_t>(engine() >> 32),
-                       static_cast<std::uint32_t>(clock), static_cast<std::uint32_t>(clock >> 32)};
+                       static_cast<std::uint32_t>(now), static_cast<std::uint32_t>(now >> 32)};
     engine.seed(seed);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <random>
 
@@ -17,12 +18,19 @@ public:
 class MersenneRandom final : public Random
 {
 public:
+    // What reseed() reads: the system clock's ticks since the epoch.
+    using Clock = std::function<std::uint64_t()>;
+    static std::uint64_t systemClock();
+
     MersenneRandom();
+    // A generator with a known start and clock, so that a test can repeat what it draws.
+    MersenneRandom(std::uint64_t seed, Clock clock);
     void reseed() override;
     double next() override;
 
 private:
     std::mt19937_64 engine;
+    Clock clock;
 };
 
 // floor((upper - lower + 1) * r + lower) in single precision, as the drills scale a draw; a value of r

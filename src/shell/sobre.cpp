@@ -82,10 +82,8 @@ sobre::sobre(Module1& module) : QWidget(nullptr, Qt::Window), m(module)
     place(Image2, 4680, 2640, 360, 360);
     connect(Image2, &ClickableLabel::clicked, this, [this] { m.inform(aboutText(), QStringLiteral(u"About Lumbó!")); });
 
-    Command1 = new QPushButton(QStringLiteral("&OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = makeButton(this, QStringLiteral("Command1"), QStringLiteral("&OK"));
     Command1->setFont(uiFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-    Command1->setAutoDefault(true);
     setBackground(Command1, QColor(0xC0, 0xC0, 0xC0));
     // "&OK" fits its place; not measuring it keeps its font from loading before the splash is up.
     Command1->setGeometry(twipsRect(360, 2760, 855, 375));

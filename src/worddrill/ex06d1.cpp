@@ -96,10 +96,8 @@ ex06d1::ex06d1(Module1& module) : ExerciseWindow(module, settings())
     setSingleBorder(Label5);
     place(Label5, 6120, 3720, 3015, 1095);
 
-    Command9 = new QPushButton(QStringLiteral("&Plus"), content());
-    Command9->setObjectName(QStringLiteral("Command9"));
+    Command9 = makeButton(content(), QStringLiteral("Command9"), QStringLiteral("&Plus"));
     Command9->setFont(buttonFont);
-    Command9->setAutoDefault(true);
     place(Command9, 7320, 4800, 735, 495);
     Command9->setAccessibleDescription(QStringLiteral("Switches to the extended variant of this exercise"));
 

@@ -5,6 +5,7 @@
 #include "blanks.h"
 #include "entrybox.h"
 #include "exercisewindow.h"
+#include "learnerinput.h"
 #include "navigation.h"
 #include "testmodule.h"
 #include "registerwindows.h"
@@ -16,15 +17,17 @@
 #include <QPushButton>
 #include <QTest>
 
-// Opens an exercise window through the navigation (which runs its load) and activates it.
+// Opens an exercise window through the navigation (which runs its load) and activates it. When it does
+// not open, the test fails and works on a window made without the navigation (closed and deleted with the
+// test's TestModule), so that the other tests of the executable still run.
 template<class W>
 W* openExercise(TestModule& t, const QString& name)
 {
     registerWindows(t.m.navigation());
-    auto* window = qobject_cast<W*>(t.m.navigation().open(name));
-    if (!window || !activate(window))
-        qFatal("%s did not open", qPrintable(name));
-    return window;
+    if (W* window = openActive<W>(t, name))
+        return window;
+    QTest::qFail(qPrintable(name + QStringLiteral(" did not open")), __FILE__, __LINE__);
+    return new W(t.m);
 }
 
 inline EntryBox* gap(QWidget* window, int i)
@@ -37,38 +40,9 @@ inline QPushButton* button(QWidget* window, const char* name)
     return child<QPushButton>(window, QString::fromLatin1(name));
 }
 
-inline void clickInto(EntryBox* box)
-{
-    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
-}
-
-// Types keys into a box, Ctrl+Enter for every "\n".
-inline void typeWithBreaks(EntryBox* box, const QString& keys)
-{
-    const QStringList parts = keys.split(u'\n');
-    for (int i = 0; i < parts.size(); ++i) {
-        if (i > 0)
-            QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier);
-        typeKeys(box, parts[i]);
-    }
-}
-
-// Replaces the box's text by what the keys type, as a learner erasing it first.
-inline void retype(EntryBox* box, const QString& keys)
-{
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_Delete);
-    typeWithBreaks(box, keys);
-}
-
 inline EntryBox* focusedBox()
 {
     return qobject_cast<EntryBox*>(QApplication::focusWidget());
-}
-
-inline void enter(QWidget* box)
-{
-    QTest::keyClick(box, Qt::Key_Return);
 }
 
 // The box's inside as painted.

@@ -11,6 +11,7 @@ namespace {
 
 const QStringList entries{QStringLiteral("Karin"), QStringLiteral(u"én"), QStringLiteral("te"),
                           QStringLiteral("mi"),    QStringLiteral("ti"),  QStringLiteral(u"ők")};
+// What Start writes into the gaps: nothing for "to be", else Karin's form (the story in her person).
 const QStringList baseForms{QString(),
                             QString(),
                             QStringLiteral("lakik"),
@@ -21,25 +22,6 @@ const QStringList baseForms{QString(),
                             QStringLiteral(u"főz"),
                             QStringLiteral(u"jár"),
                             QStringLiteral(u"vacsorázik")};
-// The verb forms of each person, gaps 0 to 9.
-const QList<QStringList> forms{
-    baseForms,
-    {QStringLiteral("vagyok"), QStringLiteral("vagyok"), QStringLiteral("lakom"), QStringLiteral(u"bérelek"),
-     QStringLiteral("dolgozom"), QStringLiteral("mosok"), QStringLiteral("mosogatok"), QStringLiteral(u"főzök"),
-     QStringLiteral(u"járok"), QStringLiteral(u"vacsorázom")},
-    {QStringLiteral("vagy"), QStringLiteral("vagy"), QStringLiteral("laksz"), QStringLiteral(u"bérelsz"),
-     QStringLiteral("dolgozol"), QStringLiteral("mosol"), QStringLiteral("mosogatsz"), QStringLiteral(u"főzöl"),
-     QStringLiteral(u"jársz"), QStringLiteral(u"vacsorázol")},
-    {QStringLiteral("vagyunk"), QStringLiteral("vagyunk"), QStringLiteral("lakunk"), QStringLiteral(u"bérelünk"),
-     QStringLiteral("dolgozunk"), QStringLiteral("mosunk"), QStringLiteral("mosogatunk"), QStringLiteral(u"főzünk"),
-     QStringLiteral(u"járunk"), QStringLiteral(u"vacsorázunk")},
-    {QStringLiteral("vagytok"), QStringLiteral("vagytok"), QStringLiteral("laktok"), QStringLiteral(u"béreltek"),
-     QStringLiteral("dolgoztok"), QStringLiteral("mostok"), QStringLiteral("mosogattok"), QStringLiteral(u"főztök"),
-     QStringLiteral(u"jártok"), QStringLiteral(u"vacsoráztok")},
-    {QString(), QString(), QStringLiteral("laknak"), QStringLiteral(u"bérelnek"), QStringLiteral("dolgoznak"),
-     QStringLiteral("mosnak"), QStringLiteral("mosogatnak"), QStringLiteral(u"főznek"), QStringLiteral(u"járnak"),
-     QStringLiteral(u"vacsoráznak")},
-};
 // The fixed boxes Text2(3) and Text2(5) to Text2(14).
 const QMap<int, QString> fixedText{
     {3, QStringLiteral(", hanem")},          {5, QStringLiteral(u"egy lapnál. Budapesten")},
@@ -92,6 +74,15 @@ struct Exercise6
         clickInto(gap(w, i));
         QTest::mouseClick(button(w, "Command4"), Qt::LeftButton);
         return t.messages.texts().value(t.messages.texts().size() - 1);
+    }
+
+    // What Solution gives for each of the gaps, read before they are answered.
+    QStringList solutions(const QList<int>& gaps = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}) const
+    {
+        QStringList out;
+        for (int i = 0; i < 10; ++i)
+            out.append(gaps.contains(i) ? solutionOf(i).mid(t.m.msgSolution.size()) : QString());
+        return out;
     }
 
     QStringList personBoxes() const
@@ -172,25 +163,57 @@ private Q_SLOTS:
         QFETCH(QStringList, boxes);
         Exercise6 e;
         // Another person first, so that every row is a real change (Karin's row comes back to Karin).
-        e.choose(entries[(person + 1) % 6]);
-        e.choose(entries[person]);
+        LUMBO_CHECKED(e.choose(entries[(person + 1) % 6]));
+        LUMBO_CHECKED(e.choose(entries[person]));
         QCOMPARE(e.w->person(), person);
         QCOMPARE(e.karin()->currentText(), entries[person]);
         QCOMPARE(e.personBoxes(), boxes);
         for (auto it = fixedText.begin(); it != fixedText.end(); ++it)
             QCOMPARE(e.text2(it.key())->text(), it.value());
 
+        // The forms Solution gives are accepted and finish the exercise; what they are is checked by the
+        // story each person's text tells (textReadsRightInEveryPerson) and by solutionOfOneGap.
         e.start();
-        for (int i = 0; i < 10; ++i)
-            QCOMPARE(e.solutionOf(i), e.t.m.msgSolution + forms[person][i]);
+        const QStringList forms = e.solutions();
+        for (const QString& message : e.t.messages.texts())
+            QVERIFY(message.startsWith(e.t.m.msgSolution));
         e.t.messages.clear();
         for (int i = 0; i < 10; ++i)
-            e.answer(i, forms[person][i]);
+            e.answer(i, forms[i]);
         QCOMPARE(e.t.messages.events(), QStringList{e.t.m.msgDone});
         for (int i = 0; i < 10; ++i) {
             QVERIFY(gap(e.w, i)->isLocked());
-            QCOMPARE(gap(e.w, i)->text(), forms[person][i]);
+            QCOMPARE(gap(e.w, i)->text(), forms[i]);
+            for (double points : {12.0, 14.0})
+                QVERIFY2(fitsInBox(gap(e.w, i), forms[i], points), qPrintable(forms[i]));
         }
+    }
+
+    void solutionOfOneGap_data()
+    {
+        QTest::addColumn<int>("person");
+        QTest::addColumn<int>("gapNumber");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("Karin, lakik") << 0 << 2 << QStringLiteral("lakik");
+        QTest::newRow("Karin, no form of to be") << 0 << 0 << QString();
+        QTest::newRow("en, vagyok") << 1 << 1 << QStringLiteral("vagyok");
+        QTest::newRow("en, vacsorazom") << 1 << 9 << QStringLiteral(u"vacsorázom");
+        QTest::newRow("te, berelsz") << 2 << 3 << QStringLiteral(u"bérelsz");
+        QTest::newRow("mi, mosogatunk") << 3 << 6 << QStringLiteral("mosogatunk");
+        QTest::newRow("ti, dolgoztok") << 4 << 4 << QStringLiteral("dolgoztok");
+        QTest::newRow("ti, mostok") << 4 << 5 << QStringLiteral("mostok");
+        QTest::newRow("ok, no form of to be") << 5 << 1 << QString();
+        QTest::newRow("ok, jarnak") << 5 << 8 << QStringLiteral(u"járnak");
+    }
+    void solutionOfOneGap()
+    {
+        QFETCH(int, person);
+        QFETCH(int, gapNumber);
+        QFETCH(QString, form);
+        Exercise6 e;
+        LUMBO_CHECKED(e.choose(entries[person]));
+        e.start();
+        QCOMPARE(e.solutionOf(gapNumber), QStringLiteral("The correct solution is:") + form);
     }
 
     void solutionTexts()
@@ -198,10 +221,10 @@ private Q_SLOTS:
         Exercise6 e;
         e.start();
         QCOMPARE(e.solutionOf(0), QStringLiteral("The correct solution is:"));
-        e.choose(QStringLiteral("te"));
+        LUMBO_CHECKED(e.choose(QStringLiteral("te")));
         QCOMPARE(e.solutionOf(7), QStringLiteral(u"The correct solution is:főzöl"));
         // Right after a change of person, the new person's form.
-        e.choose(QStringLiteral("mi"));
+        LUMBO_CHECKED(e.choose(QStringLiteral("mi")));
         QCOMPARE(e.solutionOf(7), QStringLiteral(u"The correct solution is:főzünk"));
         QCOMPARE(gap(e.w, 7)->text(), QStringLiteral(u"főz"));
         QVERIFY(!gap(e.w, 7)->isLocked());
@@ -235,7 +258,7 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(bool, accepted);
         Exercise6 e;
-        e.choose(entries[person]);
+        LUMBO_CHECKED(e.choose(entries[person]));
         e.start();
         EntryBox* box = gap(e.w, gapNumber);
         clickInto(box);
@@ -252,12 +275,12 @@ private Q_SLOTS:
     void switchingPersonMidExercise()
     {
         Exercise6 e;
-        e.choose(QStringLiteral(u"én"));
+        LUMBO_CHECKED(e.choose(QStringLiteral(u"én")));
         e.start();
         e.answer(0, QStringLiteral("vagyok"));
         e.answer(1, QStringLiteral("vagyok"));
         e.answer(2, QStringLiteral("lakom"));
-        e.choose(QStringLiteral("mi"));
+        LUMBO_CHECKED(e.choose(QStringLiteral("mi")));
         QCOMPARE(e.personBoxes(), QStringList({QStringLiteral("(Mi)"), QStringLiteral(u"német lányok"),
                                                QStringLiteral(u".  Mi nem diákok"), QStringLiteral(u"újságírók")}));
         QCOMPARE(e.w->solved, 3);
@@ -269,13 +292,14 @@ private Q_SLOTS:
         QVERIFY(button(e.w, "Command2")->isEnabled());
         e.answer(3, QStringLiteral(u"bérelek"));
         QCOMPARE(e.t.messages.events(), QStringList({QStringLiteral("beep"), e.t.m.msgWrong}));
+        const QStringList forms = e.solutions({3, 4, 5, 6, 7, 8, 9});
         e.t.messages.clear();
         for (int i = 3; i < 10; ++i)
-            e.answer(i, forms[3][i]);
+            e.answer(i, forms[i]);
         QCOMPARE(e.t.messages.events(), QStringList{e.t.m.msgDone});
         QCOMPARE(e.w->solved, 10);
         // The selector still works after completion, and changes nothing but the text and the person.
-        e.choose(QStringLiteral("ti"));
+        LUMBO_CHECKED(e.choose(QStringLiteral("ti")));
         QCOMPARE(e.text2(0)->text(), QStringLiteral("(Ti)"));
         QCOMPARE(button(e.w, "Command1")->text(), QStringLiteral("&Restart"));
         QCOMPARE(gap(e.w, 2)->text(), QStringLiteral("lakom"));
@@ -284,7 +308,7 @@ private Q_SLOTS:
     void startAgainAndRestart()
     {
         Exercise6 e;
-        e.choose(QStringLiteral("ti"));
+        LUMBO_CHECKED(e.choose(QStringLiteral("ti")));
         e.start();
         e.answer(2, QStringLiteral("laktok"));
         e.answer(0, QStringLiteral("vagytok"));
@@ -296,8 +320,11 @@ private Q_SLOTS:
         QCOMPARE(e.w->solved, 2);
         QCOMPARE(e.w->person(), 4);
         QCOMPARE(focusedBox(), gap(e.w, 0));
+        QCOMPARE(e.t.messages.events(), QStringList());
+        const QStringList forms = e.solutions({1, 3, 4, 5, 6, 7, 8, 9});
+        e.t.messages.clear();
         for (int i : {1, 3, 4, 5, 6, 7, 8, 9})
-            e.answer(i, forms[4][i]);
+            e.answer(i, forms[i]);
         QCOMPARE(e.t.messages.events(), QStringList{e.t.m.msgDone});
         for (int i = 0; i < 10; ++i) {
             QCOMPARE(paintedBackground(gap(e.w, i)), red);
@@ -350,7 +377,7 @@ private Q_SLOTS:
     void reopeningStartsAfresh()
     {
         Exercise6 e;
-        e.choose(QStringLiteral(u"ők"));
+        LUMBO_CHECKED(e.choose(QStringLiteral(u"ők")));
         e.start();
         e.answer(0, QString());
         QPointer<ex06d6> old = e.w;
@@ -382,6 +409,20 @@ private Q_SLOTS:
                                               u"lapnál. Budapesten lakom, és egy kis lakást bérelek. Délután otthon "
                                               u"dolgozom: mosok, mosogatok, főzök. Nem járok étterembe, otthon "
                                               u"vacsorázom.");
+        QTest::newRow("te") << 2
+                            << QStringLiteral(u"(Te) német lány vagy. Te nem diák vagy, hanem újságíró egy lapnál. "
+                                              u"Budapesten laksz, és egy kis lakást bérelsz. Délután otthon dolgozol: "
+                                              u"mosol, mosogatsz, főzöl. Nem jársz étterembe, otthon vacsorázol.");
+        QTest::newRow("mi") << 3
+                            << QStringLiteral(u"(Mi) német lányok vagyunk. Mi nem diákok vagyunk, hanem újságírók egy "
+                                              u"lapnál. Budapesten lakunk, és egy kis lakást bérelünk. Délután otthon "
+                                              u"dolgozunk: mosunk, mosogatunk, főzünk. Nem járunk étterembe, otthon "
+                                              u"vacsorázunk.");
+        QTest::newRow("ti") << 4
+                            << QStringLiteral(u"(Ti) német lányok vagytok. Ti nem diákok vagytok, hanem újságírók egy "
+                                              u"lapnál. Budapesten laktok, és egy kis lakást béreltek. Délután otthon "
+                                              u"dolgoztok: mostok, mosogattok, főztök. Nem jártok étterembe, otthon "
+                                              u"vacsoráztok.");
         QTest::newRow("ok") << 5
                             << QStringLiteral(u"Ők német lányok. Ők nem diákok, hanem újságírók egy lapnál. "
                                               u"Budapesten laknak, és egy kis lakást bérelnek. Délután otthon "
@@ -393,10 +434,11 @@ private Q_SLOTS:
         QFETCH(int, person);
         QFETCH(QString, story);
         Exercise6 e;
-        e.choose(entries[person]);
+        LUMBO_CHECKED(e.choose(entries[person]));
         e.start();
+        const QStringList forms = e.solutions();
         for (int i = 0; i < 10; ++i)
-            e.answer(i, forms[person][i]);
+            e.answer(i, forms[i]);
         QList<QWidget*> elements;
         for (int i = 0; i < 10; ++i)
             elements.append(gap(e.w, i));
@@ -407,14 +449,11 @@ private Q_SLOTS:
         QCOMPARE(overlaps(elements), QStringList());
         QCOMPARE(readText(elements, {}), story);
 
-        // Every person's texts fit the four boxes, and every form fits its gap at both sizes.
+        // Every person's texts fit the four boxes (everyPerson checks that every form fits its gap).
         for (int p = 0; p < 6; ++p) {
-            e.choose(entries[p]);
+            LUMBO_CHECKED(e.choose(entries[p]));
             for (int i = 0; i < 15; ++i)
                 QVERIFY2(fitsInBox(e.text2(i), e.text2(i)->text(), 13.5), qPrintable(e.text2(i)->text()));
-            for (int i = 0; i < 10; ++i)
-                for (double points : {12.0, 14.0})
-                    QVERIFY2(fitsInBox(gap(e.w, i), forms[p][i], points), qPrintable(forms[p][i]));
         }
     }
 };

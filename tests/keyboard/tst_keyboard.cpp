@@ -3,6 +3,7 @@
 #include "entrybox.h"
 #include "ex06d1.h"
 #include "ex06d4.h"
+#include "learnerinput.h"
 #include "navigation.h"
 #include "sentencebank.h"
 #include "testmodule.h"
@@ -137,31 +138,31 @@ private Q_SLOTS:
         TestModule t;
         QVERIFY(mainMenu(t));
         t.random.scriptIndices({30}, 0, 32); // szoba: szobá + k
-        alt('1');
+        LUMBO_CHECKED(alt('1'));
         auto* w = arrived<ex06d1>(QStringLiteral("ex06d1"));
         QVERIFY(w);
         QCOMPARE(focusName(), QStringLiteral("Command1"));
-        key(Qt::Key_Return);
+        LUMBO_CHECKED(key(Qt::Key_Return));
         QCOMPARE(focusName(), QStringLiteral("Text2"));
         QCOMPARE(w->Text1->text(), QStringLiteral("szoba"));
 
-        key(Qt::Key_Backtab);
+        LUMBO_CHECKED(key(Qt::Key_Backtab));
         QCOMPARE(focusName(), QStringLiteral("Text1"));
-        key(Qt::Key_Backspace);
-        type(QStringLiteral(u"á"));
-        key(Qt::Key_Tab);
+        LUMBO_CHECKED(key(Qt::Key_Backspace));
+        LUMBO_CHECKED(type(QStringLiteral(u"á")));
+        LUMBO_CHECKED(key(Qt::Key_Tab));
         QCOMPARE(focusName(), QStringLiteral("Text2"));
-        type(QStringLiteral("k"));
-        key(Qt::Key_Return);
+        LUMBO_CHECKED(type(QStringLiteral("k")));
+        LUMBO_CHECKED(key(Qt::Key_Return));
         QCOMPARE(w->Text3->text(), QStringLiteral(u"szobák; "));
         QCOMPARE(t.messages.events(), QStringList());
         QCOMPARE(focusName(), QStringLiteral("Text2"));
 
-        alt('u');
+        LUMBO_CHECKED(alt('u'));
         QCOMPARE(t.messages.texts(), QStringList{solutionPrefix + w->run().solution});
 
         QPointer<ex06d1> gone = w;
-        alt('e');
+        LUMBO_CHECKED(alt('e'));
         QWidget* menu = arrived(QStringLiteral("alap"));
         QVERIFY(menu);
         QTRY_VERIFY(gone.isNull());
@@ -175,29 +176,29 @@ private Q_SLOTS:
         TestModule t;
         QVERIFY(mainMenu(t));
         t.random.scriptIndices({3}, 0, 6);
-        alt('4');
+        LUMBO_CHECKED(alt('4'));
         auto* w = arrived<ex06d4>(QStringLiteral("ex06d4"));
         QVERIFY(w);
         QCOMPARE(focusName(), QStringLiteral("Command1"));
-        key(Qt::Key_Return);
+        LUMBO_CHECKED(key(Qt::Key_Return));
         QCOMPARE(focusName(), QStringLiteral("Text2"));
 
         const QString plural = pluralSentences()[3];
-        type(plural);
-        key(Qt::Key_Return);
+        LUMBO_CHECKED(type(plural));
+        LUMBO_CHECKED(key(Qt::Key_Return));
         QCOMPARE(t.messages.events(), QStringList());
         QCOMPARE(w->Text3->text(), plural + QStringLiteral("\n"));
 
-        key(Qt::Key_Tab);
+        LUMBO_CHECKED(key(Qt::Key_Tab));
         QCOMPARE(focusName(), QStringLiteral("Text3"));
-        key(Qt::Key_Backtab);
+        LUMBO_CHECKED(key(Qt::Key_Backtab));
         QCOMPARE(focusName(), QStringLiteral("Text2"));
-        alt('u');
+        LUMBO_CHECKED(alt('u'));
         QCOMPARE(t.messages.texts().size(), 1);
         QVERIFY(t.messages.texts().constFirst().startsWith(QStringLiteral("The correct solution is:")));
         QCOMPARE(focusName(), QStringLiteral("Text2"));
 
-        alt('e');
+        LUMBO_CHECKED(alt('e'));
         QVERIFY(arrived(QStringLiteral("alap")));
     }
 
@@ -207,33 +208,33 @@ private Q_SLOTS:
     {
         TestModule t;
         QVERIFY(mainMenu(t));
-        alt('2');
+        LUMBO_CHECKED(alt('2'));
         QWidget* w = arrived(QStringLiteral("ex06d2"));
         QVERIFY(w);
-        alt('s');
+        LUMBO_CHECKED(alt('s'));
         QCOMPARE(focusName(), QStringLiteral("Text1(0)"));
-        type(QStringLiteral("ek"));
-        key(Qt::Key_Return);
+        LUMBO_CHECKED(type(QStringLiteral("ek")));
+        LUMBO_CHECKED(key(Qt::Key_Return));
         QCOMPARE(focusName(), QStringLiteral("Text1(1)"));
-        type(QStringLiteral("ok"));
-        key(Qt::Key_Return);
+        LUMBO_CHECKED(type(QStringLiteral("ok")));
+        LUMBO_CHECKED(key(Qt::Key_Return));
         QCOMPARE(focusName(), QStringLiteral("Text1(2)"));
         QCOMPARE(t.messages.events(), QStringList());
 
-        key(Qt::Key_Tab);
+        LUMBO_CHECKED(key(Qt::Key_Tab));
         QCOMPARE(focusName(), QStringLiteral("Text1(3)"));
-        key(Qt::Key_Backtab);
+        LUMBO_CHECKED(key(Qt::Key_Backtab));
         QCOMPARE(focusName(), QStringLiteral("Text1(2)"));
-        alt('u');
+        LUMBO_CHECKED(alt('u'));
         QCOMPARE(t.messages.texts(), QStringList{QStringLiteral("The correct suffix is: ek")});
 
         // A wrong answer keeps the focus in its gap.
-        type(QStringLiteral("ak"));
-        key(Qt::Key_Return);
+        LUMBO_CHECKED(type(QStringLiteral("ak")));
+        LUMBO_CHECKED(key(Qt::Key_Return));
         QCOMPARE(focusName(), QStringLiteral("Text1(2)"));
         QCOMPARE(t.messages.beeps(), 1);
 
-        alt('e');
+        LUMBO_CHECKED(alt('e'));
         QVERIFY(arrived(QStringLiteral("alap")));
     }
 
@@ -243,34 +244,34 @@ private Q_SLOTS:
     {
         TestModule t;
         QVERIFY(mainMenu(t));
-        alt('6');
+        LUMBO_CHECKED(alt('6'));
         QWidget* w = arrived(QStringLiteral("ex06d6"));
         QVERIFY(w);
         auto* pronoun = child<EntryBox>(w, QStringLiteral("Text2(0)"));
         QVERIFY(tabTo(QStringLiteral("Karin")) > 0);
-        key(Qt::Key_Down);
+        LUMBO_CHECKED(key(Qt::Key_Down));
         QCOMPARE(child<QComboBox>(w, QStringLiteral("Karin"))->currentText(), QStringLiteral(u"én"));
         QCOMPARE(pronoun->text(), QStringLiteral(u"(Én)"));
 
         key(Qt::Key_Down, Qt::AltModifier); // opens the list
         QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
-        key(Qt::Key_Down);
-        key(Qt::Key_Return);
+        LUMBO_CHECKED(key(Qt::Key_Down));
+        LUMBO_CHECKED(key(Qt::Key_Return));
         QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
         QCOMPARE(pronoun->text(), QStringLiteral("(Te)"));
         // The offscreen platform hands the activation back to the window late; a desktop does it at once.
         QVERIFY(activate(w));
         QTRY_COMPARE(focusName(), QStringLiteral("Karin"));
 
-        alt('s');
+        LUMBO_CHECKED(alt('s'));
         QCOMPARE(focusName(), QStringLiteral("Text1(0)"));
-        type(QStringLiteral("vagy"));
-        key(Qt::Key_Return);
+        LUMBO_CHECKED(type(QStringLiteral("vagy")));
+        LUMBO_CHECKED(key(Qt::Key_Return));
         QCOMPARE(t.messages.events(), QStringList());
         QVERIFY(child<EntryBox>(w, QStringLiteral("Text1(0)"))->isLocked());
         QCOMPARE(focusName(), QStringLiteral("Text1(1)"));
 
-        alt('e');
+        LUMBO_CHECKED(alt('e'));
         QVERIFY(arrived(QStringLiteral("alap")));
     }
 
@@ -447,31 +448,31 @@ private Q_SLOTS:
     {
         TestModule t;
         QVERIFY(mainMenu(t));
-        alt('h');
+        LUMBO_CHECKED(alt('h'));
         QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
-        key(Qt::Key_A);
+        LUMBO_CHECKED(key(Qt::Key_A));
         QWidget* about = arrived(QStringLiteral("sobre"));
         QVERIFY(about);
         QCOMPARE(focusName(), QStringLiteral("Command1")); // OK
 
         auto* picture = child<QLabel>(about, QStringLiteral("Image2"));
         const QImage unfocused = picture->grab().toImage();
-        key(Qt::Key_Tab);
+        LUMBO_CHECKED(key(Qt::Key_Tab));
         QCOMPARE(focusName(), QStringLiteral("Image2"));
         QVERIFY(picture->grab().toImage() != unfocused); // the focus shows
-        key(Qt::Key_Space);
+        LUMBO_CHECKED(key(Qt::Key_Space));
         QCOMPARE(t.messages.log.size(), 1);
         QCOMPARE(t.messages.last().caption, QStringLiteral(u"About Lumbó!"));
 
-        key(Qt::Key_Tab);
+        LUMBO_CHECKED(key(Qt::Key_Tab));
         QCOMPARE(focusName(), QStringLiteral("Command1"));
         QPointer<QWidget> gone = about;
-        key(Qt::Key_Return);
+        LUMBO_CHECKED(key(Qt::Key_Return));
         QTRY_VERIFY(gone.isNull());
 
         QWidget* menu = openWindow(QStringLiteral("alap"));
         QVERIFY(menu && activate(menu));
-        alt('e');
+        LUMBO_CHECKED(alt('e'));
         QCOMPARE(t.quits, 1);
     }
 
@@ -540,7 +541,7 @@ private Q_SLOTS:
         QStringList walked;
         QStringList unnamed;
         for (int i = 0; i < order.size(); ++i) {
-            key(Qt::Key_Tab);
+            LUMBO_CHECKED(key(Qt::Key_Tab));
             QWidget* focus = QApplication::focusWidget();
             QVERIFY(focus && focus->window() == w);
             walked.append(focus->objectName());

@@ -14,6 +14,7 @@
 #include "entrybox.h"
 #include "gapfillwindow.h"
 #include "learner.h"
+#include "learnerinput.h"
 #include "navigation.h"
 #include "sobre.h"
 #include "testmodule.h"
@@ -25,6 +26,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMap>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -220,13 +222,11 @@ QString Learner::typing(ExerciseWindow* w, EntryBox* box)
     return QStringLiteral("editing key %1 in %2").arg(int(key)).arg(box->objectName());
 }
 
-// Clears a box and types keys into it, as a learner erasing what stands there first.
-void retype(EntryBox* box, const QString& keys)
+// Clicks into a box and types keys into it, as a learner erasing what stands there first.
+void clickAndRetype(EntryBox* box, const QString& keys)
 {
-    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_Delete);
-    typeKeys(box, keys);
+    clickInto(box);
+    retype(box, keys);
 }
 
 // The answer a Solution message gives: what follows its first colon, without the blanks around it and
@@ -266,14 +266,14 @@ QString Learner::rightAnswer(ExerciseWindow* w)
 
     if (gapFill) {
         if (w->objectName() == QLatin1String("ex06d2") && gapFill->Text1.indexOf(box) == 15)
-            retype(child<EntryBox>(w, QStringLiteral("Text2")), QStringLiteral("nem dr'g'"));
+            clickAndRetype(child<EntryBox>(w, QStringLiteral("Text2")), QStringLiteral("nem dr'g'"));
         if (gapFill->Text1.indexOf(box) != gapFill->current)
             return QStringLiteral("right answer: the gap did not become current");
-        retype(box, answer);
+        clickAndRetype(box, answer);
     } else if (w->objectName() == QLatin1String("ex06d1")) {
-        retype(child<EntryBox>(w, QStringLiteral("Text2")), QString());
+        clickAndRetype(child<EntryBox>(w, QStringLiteral("Text2")), QString());
         box = child<EntryBox>(w, QStringLiteral("Text1"));
-        retype(box, answer);
+        clickAndRetype(box, answer);
     } else {
         // Exercise 4 tidies: a small first letter, doubled blanks and a missing full stop are all put right.
         if (chance(30) && !answer.trimmed().isEmpty())
@@ -283,7 +283,7 @@ QString Learner::rightAnswer(ExerciseWindow* w)
         if (chance(30) && answer.trimmed().endsWith(u'.'))
             answer = answer.trimmed().chopped(1);
         box = child<EntryBox>(w, QStringLiteral("Text2"));
-        retype(box, answer);
+        clickAndRetype(box, answer);
     }
     QTest::keyClick(box, Qt::Key_Return);
     return QStringLiteral("right answer \"%1\" in %2").arg(answer, box->objectName());
@@ -397,6 +397,18 @@ QString Learner::actInExercise(ExerciseWindow* w)
     return typing(w, box);
 }
 
+// How far the run of the window on show has come: items counted or gaps solved.
+int progressOf(QWidget* window)
+{
+    if (auto* w = qobject_cast<ex06d1*>(window))
+        return w->run().done;
+    if (auto* w = qobject_cast<ex06d4*>(window))
+        return w->doneCount();
+    if (auto* w = qobject_cast<GapFillWindow*>(window))
+        return w->solved;
+    return 0;
+}
+
 QString Learner::check()
 {
     QStringList broken = captionFaults;
@@ -453,8 +465,13 @@ private Q_SLOTS:
 
         // Every message must carry the caption of the window it comes from: the window's own title, the
         // main menu's How-to caption, or the About message's.
+        // The runs brought to their end, by the window that announced it, and the answers that counted.
+        QMap<QString, int> accomplishedIn;
+        QMap<QString, int> answeredIn;
         t.messages.onShow = [&](const RecordingMessages::Shown& shown) {
             QWidget* from = learner.actedOn;
+            if (from && shown.text == t.m.msgDone)
+                ++accomplishedIn[from->objectName()];
             QStringList allowed;
             if (from && from->objectName() == QLatin1String("sobre"))
                 allowed = {aboutCaption};
@@ -480,7 +497,11 @@ private Q_SLOTS:
                     if (box->isLocked())
                         locked.append({box, box->text()});
 
+            QPointer<QWidget> before = shownMainWindows().value(0);
+            const int progressBefore = progressOf(before);
             const QString step = learner.act();
+            if (before && before == shownMainWindows().value(0) && progressOf(before) > progressBefore)
+                ++answeredIn[before->objectName()];
             // Typing: keys that went to a box (Enter there presses Next, which never rewrites a gap).
             static const QRegularExpression typing(QStringLiteral(
                 "^(type |paste |editing key |(Tab|Shift\\+Tab|Enter|Ctrl\\+Enter) in )"));
@@ -516,7 +537,24 @@ private Q_SLOTS:
         }
         t.messages.onShow = nullptr;
         qInstallMessageHandler(qtHandler);
-        qInfo("random learner: %d windows opened, %d exercises accomplished", opened, accomplished);
+        QStringList perWindow;
+        QStringList stuck;
+        for (const QString& name : mainWindowNames().mid(1)) {
+            perWindow.append(QStringLiteral("%1: %2 answers counted, %3 runs finished")
+                                 .arg(name).arg(answeredIn.value(name)).arg(accomplishedIn.value(name)));
+            if (answeredIn.value(name) < 10)
+                stuck.append(name);
+        }
+        qInfo("random learner: %d windows opened, %d exercises accomplished; %s", opened, accomplished,
+              qPrintable(perWindow.join(QStringLiteral("; "))));
+
+        // Doing everything wrong must not keep the learner from getting anywhere: over a run of the usual
+        // length, right answers count in every exercise window (a hundred or more, as a rule) and some runs
+        // reach their end.
+        if (actions >= defaultActions) {
+            QVERIFY2(stuck.isEmpty(), qPrintable(QStringLiteral("seed %1: fewer than ten answers counted in %2").arg(seed).arg(stuck.join(u' '))));
+            QVERIFY2(accomplished > 0, qPrintable(QStringLiteral("seed %1: no run finished").arg(seed)));
+        }
     }
 };
 

@@ -2,6 +2,7 @@
 // answers, the second answer at index 4, Solution, Plus, Restart and opening the window again.
 #include "entrybox.h"
 #include "ex06d4.h"
+#include "learnerinput.h"
 #include "navigation.h"
 #include "sentencebank.h"
 #include "testmodule.h"
@@ -47,9 +48,8 @@ struct Drill
 
     void open(QWidget* asker = nullptr)
     {
-        w = qobject_cast<ex06d4*>(t.m.navigation().open(QStringLiteral("ex06d4"), asker));
+        w = openActive<ex06d4>(t, QStringLiteral("ex06d4"), asker);
         QVERIFY(w);
-        QVERIFY(activate(w));
     }
 
     // Close, back to the main menu, and exercise 4 again from there.
@@ -179,23 +179,23 @@ private Q_SLOTS:
     void layoutAndLooks_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("place");
+        QTest::addColumn<QRect>("place"); // in pixels, worked out by hand from the twips (15 a pixel)
         QTest::addColumn<QString>("background");
         QTest::addColumn<QString>("family");
         QTest::addColumn<double>("points");
         QTest::addColumn<bool>("centred");
         const QString serif = QStringLiteral("MS Serif");
         const QString sans = QStringLiteral("MS Sans Serif");
-        QTest::newRow("Label2") << "Label2" << twipsRect(120, 720, 4935, 375) << "" << "Arial" << 12.0 << false;
-        QTest::newRow("Text3") << "Text3" << twipsRect(240, 1080, 8895, 2535) << "#ffffdd" << serif << 13.5 << true;
-        QTest::newRow("Label3") << "Label3" << twipsRect(720, 3720, 5295, 405) << "#ddffff" << serif << 13.5 << true;
-        QTest::newRow("Text2") << "Text2" << twipsRect(240, 4200, 6255, 495) << "#ffffff" << serif << 13.5 << true;
-        QTest::newRow("Label5") << "Label5" << twipsRect(6600, 3720, 2535, 1095) << "#ddffdd"
+        QTest::newRow("Label2") << "Label2" << QRect(8, 48, 329, 25) << "" << "Arial" << 12.0 << false;
+        QTest::newRow("Text3") << "Text3" << QRect(16, 72, 593, 169) << "#ffffdd" << serif << 13.5 << true;
+        QTest::newRow("Label3") << "Label3" << QRect(48, 248, 353, 27) << "#ddffff" << serif << 13.5 << true;
+        QTest::newRow("Text2") << "Text2" << QRect(16, 280, 417, 33) << "#ffffff" << serif << 13.5 << true;
+        QTest::newRow("Label5") << "Label5" << QRect(440, 248, 169, 73) << "#ddffdd"
                                 << "Times New Roman" << 11.25 << true;
-        QTest::newRow("Command9") << "Command9" << twipsRect(7560, 4800, 735, 495) << "" << sans << 9.75 << false;
-        QTest::newRow("Command1") << "Command1" << twipsRect(0, 0, 1095, 495) << "" << sans << 9.75 << false;
-        QTest::newRow("Command4") << "Command4" << twipsRect(1080, 0, 1095, 495) << "" << sans << 9.75 << false;
-        QTest::newRow("Command2") << "Command2" << twipsRect(3120, 4800, 1215, 495) << "" << sans << 9.75 << false;
+        QTest::newRow("Command9") << "Command9" << QRect(504, 320, 49, 33) << "" << sans << 9.75 << false;
+        QTest::newRow("Command1") << "Command1" << QRect(0, 0, 73, 33) << "" << sans << 9.75 << false;
+        QTest::newRow("Command4") << "Command4" << QRect(72, 0, 73, 33) << "" << sans << 9.75 << false;
+        QTest::newRow("Command2") << "Command2" << QRect(208, 320, 81, 33) << "" << sans << 9.75 << false;
     }
     void layoutAndLooks()
     {
@@ -363,7 +363,7 @@ private Q_SLOTS:
         d.click("Command1");
         QCOMPARE(d.state(), plus ? runningPlus : runningBasic);
         QVERIFY(!d.button("Command11")->isHidden());
-        d.answerRun(order);
+        LUMBO_CHECKED(d.answerRun(order));
 
         QCOMPARE(d.t.messages.events(), QStringList{accomplished});
         QCOMPARE(d.state(), plus ? accomplishedPlus : accomplishedBasic);
@@ -402,9 +402,9 @@ private Q_SLOTS:
         d.answerShown();
         QCOMPARE(d.logLines().last(), QStringLiteral(u"Ezek régi épületek."));
         // The starred answer did not count: the run needs the six others after the unstarred one.
-        d.answerRun({0, 1, 2, 4, 5});
+        LUMBO_CHECKED(d.answerRun({0, 1, 2, 4, 5}));
         QVERIFY(d.t.messages.events().isEmpty());
-        d.answerRun({6});
+        LUMBO_CHECKED(d.answerRun({6}));
         QCOMPARE(d.t.messages.events(), QStringList{accomplished});
         QCOMPARE(d.logLines().size(), 8);
     }
@@ -489,7 +489,7 @@ private Q_SLOTS:
         Drill d;
         d.scriptRun(range(0, 6), 6);
         d.click("Command1");
-        d.answerRun(range(0, 6));
+        LUMBO_CHECKED(d.answerRun(range(0, 6)));
         QCOMPARE(d.state(), accomplishedBasic);
 
         d.click("Command9");
@@ -501,7 +501,7 @@ private Q_SLOTS:
         d.scriptRun(range(0, 20), 20);
         d.click("Command1");
         QCOMPARE(d.state(), runningPlus);
-        d.answerRun(range(0, 20));
+        LUMBO_CHECKED(d.answerRun(range(0, 20)));
         QCOMPARE(d.t.messages.events(), QStringList{accomplished});
         QCOMPARE(d.logLines().size(), 21);
     }
@@ -522,7 +522,7 @@ private Q_SLOTS:
             d.click("Command9");
         d.scriptRun(range(0, upper), upper);
         d.click("Command1");
-        d.answerRun(range(0, upper));
+        LUMBO_CHECKED(d.answerRun(range(0, upper)));
 
         // The sentence done first is back, and the run again needs all of them.
         d.t.messages.clear();
@@ -530,7 +530,7 @@ private Q_SLOTS:
         d.click("Command1");
         QVERIFY(d.logLines().isEmpty());
         QCOMPARE(d.state(), QString(plus ? runningPlus : runningBasic).replace("&Start", "&Restart"));
-        d.answerRun(range(0, upper));
+        LUMBO_CHECKED(d.answerRun(range(0, upper)));
         QCOMPARE(d.t.messages.events(), QStringList{accomplished});
         QCOMPARE(d.logLines().size(), upper + 1);
     }
@@ -554,7 +554,7 @@ private Q_SLOTS:
             d.click("Command1");
             d.enter(QStringLiteral("Nem tudom."));
         }
-        d.reopen();
+        LUMBO_CHECKED(d.reopen());
         QCOMPARE(d.w->windowTitle(), title);
         QCOMPARE(d.state(), readyBasic);
         QVERIFY(d.button("Command11")->isHidden());

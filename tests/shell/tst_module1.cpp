@@ -6,7 +6,10 @@
 #include "scriptedrandom.h"
 #include "testmodule.h"
 
+#include <QRegularExpression>
 #include <QTest>
+
+#include <algorithm>
 
 class TestModule1 : public QObject
 {
@@ -30,6 +33,18 @@ private Q_SLOTS:
         QCOMPARE(t.m.drill, 3);
         QCOMPARE(t.m.seen, 1);
         QCOMPARE(t.m.crlf, QStringLiteral("\r\n"));
+    }
+
+    void textsHoldBeforeAnyWindowLoads()
+    {
+        RecordingMessages messages;
+        ScriptedRandom random;
+        Module1 m(messages, random, [] {});
+        QCOMPARE(m.crlf, QStringLiteral("\r\n"));
+        QCOMPARE(m.title, QStringLiteral(u"  Lumbó!  ---  6. lecke"));
+        QCOMPARE(m.msgWrong, QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too."));
+        QCOMPARE(m.msgSolution, QStringLiteral("The correct solution is:"));
+        QCOMPARE(m.paragraphs({QStringLiteral("a"), QStringLiteral("b")}), QStringLiteral("a\r\n\r\nb"));
     }
 
     void paragraphsHaveOneEmptyLineBetween()
@@ -84,6 +99,26 @@ private Q_SLOTS:
                  QStringLiteral(u"á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )"));
     }
 
+    // The help line read as the learner reads it: each "letter ( key )" must be what that key types, and
+    // the nine small accented letters of Hungarian must each be listed once.
+    void helpLineAgreesWithTheKeys()
+    {
+        static const QRegularExpression entry(QStringLiteral(R"((\S) +\( (\S) \))"));
+        QString listed;
+        for (const QRegularExpressionMatch& match : entry.globalMatch(accentHelpLine())) {
+            const QString letter = match.captured(1);
+            const QString key = match.captured(2);
+            QCOMPARE(accent(key), letter);
+            listed += letter;
+        }
+        QString sorted = listed;
+        std::sort(sorted.begin(), sorted.end());
+        QString expected = QStringLiteral(u"áéíóöőúüű");
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(sorted, expected);
+        QCOMPARE(listed.size(), 9);
+    }
+
     void trimBlanksRemovesSpacesOnly()
     {
         QCOMPARE(trimBlanks(QStringLiteral("  a b  ")), QStringLiteral("a b"));
@@ -132,6 +167,43 @@ private Q_SLOTS:
             values.insert(r);
         }
         QCOMPARE(values.size(), 100);
+    }
+
+    // With the clock stopped, only the generator's own state can make one draw differ from the last: a
+    // re-seed that restarts the sequence from the clock would give the same value every time.
+    void mersenneReseedGoesOnFromTheOldState()
+    {
+        MersenneRandom random(7, [] { return std::uint64_t{1'000'000}; });
+        QSet<double> values;
+        for (int i = 0; i < 100; ++i) {
+            random.reseed();
+            values.insert(random.next());
+        }
+        QCOMPARE(values.size(), 100);
+    }
+
+    void mersenneReseedMixesInTheClock()
+    {
+        std::uint64_t now = 1'000'000;
+        MersenneRandom early(7, [&now] { return now; });
+        MersenneRandom late(7, [&now] { return now + 1; });
+        QCOMPARE(early.next(), late.next());
+        early.reseed();
+        late.reseed();
+        QVERIFY(early.next() != late.next());
+    }
+
+    void mersenneWithAKnownSeedAndClockRepeats()
+    {
+        std::uint64_t now = 5;
+        MersenneRandom one(11, [&now] { return now; });
+        MersenneRandom two(11, [&now] { return now; });
+        for (int i = 0; i < 20; ++i) {
+            now += 3;
+            one.reseed();
+            two.reseed();
+            QCOMPARE(one.next(), two.next());
+        }
     }
 
     void topMostSetAndCleared()

@@ -30,7 +30,11 @@ QPushButton* navButton(QWidget* window, const QString& caption)
     for (auto* button : window->findChildren<QPushButton*>())
         if (button->text() == caption && button->y() < 40)
             return button;
-    qFatal("no navigation button %s", qPrintable(caption));
+    // The test fails and goes on with a hidden stand-in, as child() does.
+    QTest::qFail(qPrintable(QStringLiteral("no navigation button ") + caption), __FILE__, __LINE__);
+    auto* standIn = new QPushButton(window);
+    standIn->hide();
+    return standIn;
 }
 
 QStringList disabledNavButtons(QWidget* window)
@@ -133,7 +137,7 @@ private Q_SLOTS:
         TestModule t;
         ex06d1 window(t.m);
         QCOMPARE(window.Label2->text(), QStringLiteral("1/a.  Put in the correct plural suffixes:"));
-        QVERIFY(!window.Label3->isVisible());
+        QVERIFY(window.Label3->isHidden());
     }
 
     void closeBringsTheMenuBack_data()
@@ -177,6 +181,7 @@ private Q_SLOTS:
         window->mnuOntop->trigger();
         QTest::mouseClick(navButton(window, QStringLiteral("&6")), Qt::LeftButton);
         auto* next = qobject_cast<ExerciseWindow*>(openWindow(QStringLiteral("ex06d6")));
+        QVERIFY(next);
         QVERIFY(Module1::isTopMost(next) && next->mnuOntop->isChecked());
     }
 

@@ -32,14 +32,19 @@ QWidget* openWindow(const QString& name);
 // How many top-level windows of that name are alive.
 int windowCount(const QString& name);
 
-// The child called name, of type T; fails the whole test run when there is none.
+// The child called name, of type T. When there is none, the test fails, naming it, and gets a stand-in
+// (a hidden, nameless control of that type on root, deleted with it), so that it runs to its end instead
+// of dereferencing null or stopping every other test of the executable.
 template<class T>
 T* child(const QWidget* root, const QString& name)
 {
-    T* found = root->findChild<T*>(name);
-    if (!found)
-        qFatal("%s has no child %s of the wanted type", qPrintable(root->objectName()), qPrintable(name));
-    return found;
+    if (T* found = root->findChild<T*>(name))
+        return found;
+    QTest::qFail(qPrintable(QStringLiteral("%1 has no child %2 of the wanted type").arg(root->objectName(), name)),
+                 __FILE__, __LINE__);
+    auto* standIn = new T(const_cast<QWidget*>(root));
+    standIn->hide();
+    return standIn;
 }
 
 // Types text into a widget key by key, as a keyboard would deliver it; letters outside ASCII (a Hungarian

@@ -1,6 +1,7 @@
 // The word-drill window as a learner uses it: Start, typing, Enter, Solution, Plus and the exercise switches.
 #include "entrybox.h"
 #include "ex06d1.h"
+#include "learnerinput.h"
 #include "testmodule.h"
 #include "wordbanks.h"
 #include "registerwindows.h"
@@ -26,20 +27,6 @@ ex06d1* openDrill(TestModule& t, int variant)
     if (window)
         activate(window);
     return window;
-}
-
-// Replaces a box's text as a learner would: select all, then type.
-void retype(EntryBox* box, const QString& text)
-{
-    box->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_Delete);
-    typeKeys(box, text);
-}
-
-void enter(QWidget* box)
-{
-    QTest::keyClick(box, Qt::Key_Return);
 }
 
 // The navigation button of a word-drill variant: "&1a", "1&b", "3&a", "&3b".
@@ -102,7 +89,7 @@ private Q_SLOTS:
         TestModule t;
         ex06d1* w = openDrill(t, variant);
         QVERIFY(w);
-        verifyNotStarted(t, w, variant, false);
+        LUMBO_CHECKED(verifyNotStarted(t, w, variant, false));
         QCOMPARE(w->Label5->text(), invitation);
         QCOMPARE(w->Command9->text(), QStringLiteral("&Plus"));
 
@@ -140,7 +127,7 @@ private Q_SLOTS:
         ex06d1* w = openDrill(t, variant);
         if (extended) {
             QTest::mouseClick(w->Command9, Qt::LeftButton);
-            verifyNotStarted(t, w, variant, true);
+            LUMBO_CHECKED(verifyNotStarted(t, w, variant, true));
         }
         QTest::mouseClick(w->Command1, Qt::LeftButton);
         QVERIFY(!w->Command1->isEnabled());
@@ -361,7 +348,7 @@ private Q_SLOTS:
         } else {
             QTest::mouseClick(variantButton(w, to), Qt::LeftButton);
         }
-        verifyNotStarted(t, w, variant, false);
+        LUMBO_CHECKED(verifyNotStarted(t, w, variant, false));
         QCOMPARE(w->Label2->text(), heading);
         QCOMPARE(w->Label3->isVisible(), variant >= 2);
         if (variant >= 2)
@@ -388,7 +375,7 @@ private Q_SLOTS:
         QVERIFY(w->Command9->isEnabled());
 
         QTest::mouseClick(w->Command9, Qt::LeftButton);
-        verifyNotStarted(t, w, 3, true);
+        LUMBO_CHECKED(verifyNotStarted(t, w, 3, true));
         QCOMPARE(QApplication::focusWidget(), w->Command1);
         QTest::mouseClick(w->Command1, Qt::LeftButton);
         QCOMPARE(w->run().goal, 19);
@@ -400,7 +387,7 @@ private Q_SLOTS:
         QCOMPARE(w->run().goal, 19);
 
         QTest::mouseClick(variantButton(w, 2), Qt::LeftButton);
-        verifyNotStarted(t, w, 2, false);
+        LUMBO_CHECKED(verifyNotStarted(t, w, 2, false));
         QTest::mouseClick(w->Command1, Qt::LeftButton);
         QCOMPARE(w->run().goal, 15);
     }
