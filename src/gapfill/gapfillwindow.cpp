@@ -144,7 +144,7 @@ void GapFillWindow::Oke()
     lockedWith(current);
     ++solved;
     if (solved >= g.gaps) {
-        module().warn(module().msgDone);
+        module().warn(this, module().msgDone);
         Command1->setText(restartCaption);
         Command2->setEnabled(false);
         Command4->setEnabled(false);
@@ -156,7 +156,7 @@ void GapFillWindow::Oke()
 void GapFillWindow::Hiba()
 {
     module().beep();
-    module().warn(module().msgWrong);
+    module().warn(this, module().msgWrong);
     focusCurrent();
 }
 
@@ -174,7 +174,7 @@ void GapFillWindow::dodo()
 
 void GapFillWindow::solution()
 {
-    module().warn(solutionText(current));
+    module().warn(this, solutionText(current));
     focusCurrent();
 }
 

@@ -173,10 +173,10 @@ void ex06d4::nextClicked()
     spaces(m.answer);
     if (capital(m.answer)) {
         m.beep();
-        m.warn(m.msgCapital);
+        m.warn(this, m.msgCapital);
     }
     if (fullstop(m.answer))
-        m.warn(m.msgFullStop);
+        m.warn(this, m.msgFullStop);
     Text2->setText(m.answer);
     control();
 }
@@ -194,7 +194,7 @@ void ex06d4::wrong()
 {
     missed = 1;
     module().beep();
-    module().warn(module().msgWrong);
+    module().warn(this, module().msgWrong);
 }
 
 void ex06d4::correct()
@@ -214,7 +214,7 @@ void ex06d4::correct()
 
 void ex06d4::accomplished()
 {
-    module().warn(module().msgDone);
+    module().warn(this, module().msgDone);
     Command2->setEnabled(false);
     Command4->setEnabled(false);
     if (!Command9->isHidden())
@@ -229,7 +229,7 @@ void ex06d4::accomplished()
 
 void ex06d4::solutionClicked()
 {
-    module().warn(module().msgSolution + plurals[item]);
+    module().warn(this, module().msgSolution + plurals[item]);
     Text2->setFocus(Qt::OtherFocusReason);
 }
 

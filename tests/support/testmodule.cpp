@@ -1,6 +1,7 @@
 #include "testmodule.h"
 
 #include "look.h"
+#include "navigation.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -14,6 +15,8 @@ TestModule::TestModule() : m(messages, random, [this] { ++quits; })
 
 TestModule::~TestModule()
 {
+    // Through the navigation first: the splash refuses every other close.
+    m.navigation().closeAll();
     closeAllWindows();
 }
 
