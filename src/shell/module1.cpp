@@ -113,10 +113,14 @@ void Module1::setTopMost(QWidget* window, bool on)
         return;
     // QWidget::setWindowFlag would re-create a native window that exists (unmapped, with a new id): the
     // flag goes onto the existing one, which changes only its stacking.
-    if (QWindow* native = window->windowHandle())
+    // The widget is told the same without telling the window system, so that a later show or a native
+    // window made anew carries the state too.
+    if (QWindow* native = window->windowHandle()) {
         native->setFlag(Qt::WindowStaysOnTopHint, on);
-    else
+        window->overrideWindowFlags(window->windowFlags().setFlag(Qt::WindowStaysOnTopHint, on));
+    } else {
         window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    }
 }
 
 bool Module1::isTopMost(const QWidget* window)

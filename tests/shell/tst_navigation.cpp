@@ -264,6 +264,8 @@ private Q_SLOTS:
             QCOMPARE(window->windowHandle(), native);
             QCOMPARE(window->winId(), id);
             QCOMPARE(native->flags().testFlag(Qt::WindowStaysOnTopHint), on);
+            // The widget knows it too: a native window made anew would carry it.
+            QCOMPARE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint), on);
             QCOMPARE(Module1::isTopMost(window), on);
             QCOMPARE(window->mnuOntop->isChecked(), on);
             QVERIFY(window->isVisible());
