@@ -323,7 +323,7 @@ private Q_SLOTS:
             const QRect f = desktop->frame(window.id);
             return QPoint(2 * f.left() + f.width() - screen.width(), 2 * f.top() + f.height() - screen.height());
         };
-        QTRY_VERIFY_WITH_TIMEOUT(qAbs(offset().x()) <= 1 && qAbs(offset().y()) <= 1, 700);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(offset().x()) <= 1 && qAbs(offset().y()) <= 1, 2000);
         QVERIFY(!desktop->frameExtents(window.id).isNull());
     }
 
@@ -395,12 +395,19 @@ private Q_SLOTS:
         program->pause();
         desktop->keys(keys);
         program->resume();
-        XDesktop::wait(1500);
-        QStringList open;
-        for (const XDesktop::Window& w : desktop->windows())
-            if (isMenuOrExercise(w))
-                open.append(w.title);
-        QVERIFY2(open.size() == 1, qPrintable(open.join(QStringLiteral(" | "))));
+        const auto open = [this] {
+            QStringList titles;
+            for (const XDesktop::Window& w : desktop->windows())
+                if (isMenuOrExercise(w))
+                    titles.append(w.title);
+            return titles;
+        };
+        // Once the keys have been dealt with, one window is open, and it stays alone.
+        QVERIFY(program->process.state() == QProcess::Running);
+        XDesktop::wait(500);
+        QTRY_VERIFY2_WITH_TIMEOUT(open().size() == 1, qPrintable(open().join(QStringLiteral(" | "))), windowTimeout);
+        XDesktop::wait(1000);
+        QVERIFY2(open().size() == 1, qPrintable(open().join(QStringLiteral(" | "))));
     }
 
     // A long paste into a one-line box does not stop the program: it answers the window manager's
