@@ -15,7 +15,7 @@ packages=(
 for group in "$@"; do
   case "$group" in
     shots) packages+=(xvfb openbox imagemagick xdotool) ;;
-    desktop) packages+=(xvfb openbox x11-utils xdotool xclip libxcb1-dev) ;;
+    desktop) packages+=(xvfb openbox xdotool xclip libxcb1-dev) ;;
     *) echo "install-deps: unknown group '$group'" >&2; exit 2 ;;
   esac
 done

@@ -2,6 +2,7 @@
 // window manager knows: stacking, transient-for, _NET_WM_STATE, frame extents and window ids. This is what
 // the offscreen platform of the other tests cannot show: a box hidden behind a window kept on top, a close
 // box, a re-created native window, frames, a main thread that stops answering.
+#include "sanitizers.h"
 #include "xdesktop.h"
 
 #include <QDeadlineTimer>
@@ -414,6 +415,10 @@ private Q_SLOTS:
     // pings within 100 ms all the while.
     void longPasteKeepsAnswering()
     {
+#ifdef LUMBO_UNDER_ASAN
+        // Fetching 1 MB from the clipboard alone takes some 70 ms in the normal build.
+        QSKIP("a frame's time means nothing under AddressSanitizer: the normal build measures it");
+#endif
         QVERIFY(startToMenu());
         const XDesktop::Window window = openFromMenu(QStringLiteral("alt+1"), QStringLiteral(" 1/a."));
         QVERIFY(window);
@@ -429,20 +434,26 @@ private Q_SLOTS:
         clock.start();
         int pings = 0;
         qint64 firstMiss = -1; // ms after the paste
+        int slowest = 0;       // ms; 2000 stands for no answer within 2 s
         while (clock.elapsed() < 3000) {
             const qint64 sent = clock.elapsed();
-            if (desktop->ping(window.id, 100) < 0 && firstMiss < 0)
+            int ms = desktop->ping(window.id, 2000);
+            if (ms < 0)
+                ms = 2000;
+            slowest = qMax(slowest, ms);
+            if (ms > 100 && firstMiss < 0)
                 firstMiss = sent;
             ++pings;
             XDesktop::wait(20);
         }
-        QVERIFY(pings > 10);
+        qInfo("%d pings in 3 s after the paste, the slowest answered in %d ms", pings, slowest);
+        QVERIFY(pings > 1);
         // Until one-line boxes take a long paste without wrapping it all on the main thread, the paste
         // stalls the program for minutes. Once they do, this check passes unexpectedly (XPASS fails the
         // test): then take the next line out.
         QEXPECT_FAIL("", "waits for the mend of long pastes into one-line boxes", Abort);
         QVERIFY2(firstMiss < 0, qPrintable(QStringLiteral("no answer within 100 ms to a ping sent %1 ms after the "
-                                                          "paste").arg(firstMiss)));
+                                                          "paste (the slowest took %2 ms)").arg(firstMiss).arg(slowest)));
     }
 
     // Without a window manager nobody activates the window again when a box closes; the program does,
