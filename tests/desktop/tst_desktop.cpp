@@ -338,8 +338,12 @@ private Q_SLOTS:
         const QString vertical = QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT");
         const QString horizontal = QStringLiteral("_NET_WM_STATE_MAXIMIZED_HORZ");
         QVERIFY(desktop->states(background.id).contains(vertical));
+        const QRect maximised = desktop->geometry(background.id);
         desktop->setState(background.id, false, vertical, horizontal);
+        // openbox drops the states first and resizes the window after that.
         QTRY_VERIFY(!desktop->states(background.id).contains(vertical));
+        QTRY_VERIFY(desktop->geometry(background.id) != maximised);
+        XDesktop::wait(200);
         const QRect restored = desktop->geometry(background.id);
 
         const XDesktop::Window window = openFromMenu(QStringLiteral("alt+4"), QStringLiteral(": 4."));
