@@ -105,7 +105,7 @@ private:
             return false;
         const XDesktop::Window menu = desktop->waitForTitle(menuTitle, false, windowTimeout);
         if (!menu) {
-            qWarning("no main menu came up");
+            qWarning("no main menu came up; the program is %s; %s", program->running() ? "running" : "gone", qPrintable(program->errors()));
             return false;
         }
         return waitActive(menu.id);
@@ -317,14 +317,20 @@ private Q_SLOTS:
         if (!key.isEmpty())
             desktop->keys({key});
         const XDesktop::Window window = desktop->waitForTitle(title, false, windowTimeout);
-        QVERIFY(window);
+        QVERIFY2(window, qPrintable(QStringLiteral("no window \"%1\"; the program is %2; %3").arg(title, program->running() ? QStringLiteral("running") : QStringLiteral("gone"), program->errors())));
         const QSize screen = desktop->screenSize();
         // Twice the offset of the frame's centre from the screen's: at most 1 for an odd size.
         const auto offset = [&] {
             const QRect f = desktop->frame(window.id);
             return QPoint(2 * f.left() + f.width() - screen.width(), 2 * f.top() + f.height() - screen.height());
         };
-        QTRY_VERIFY_WITH_TIMEOUT(qAbs(offset().x()) <= 1 && qAbs(offset().y()) <= 1, 2000);
+        QTRY_VERIFY2_WITH_TIMEOUT(qAbs(offset().x()) <= 1 && qAbs(offset().y()) <= 1,
+                                  qPrintable(QStringLiteral("frame %1,%2 %3x%4, extents %5 %6 %7 %8")
+                                                 .arg(desktop->frame(window.id).x()).arg(desktop->frame(window.id).y())
+                                                 .arg(desktop->frame(window.id).width()).arg(desktop->frame(window.id).height())
+                                                 .arg(desktop->frameExtents(window.id).left()).arg(desktop->frameExtents(window.id).top())
+                                                 .arg(desktop->frameExtents(window.id).right()).arg(desktop->frameExtents(window.id).bottom())),
+                                  2000);
         QVERIFY(!desktop->frameExtents(window.id).isNull());
     }
 
