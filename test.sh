@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Lumbó with its tests and runs the whole suite headless: once in a
-# normal build, once more under AddressSanitizer and UndefinedBehaviorSanitizer (LUMBO_SANITIZE=0 skips that);
-# then a short fuzzing run of every fuzz target (LUMBO_FUZZ=0 skips that, LUMBO_FUZZ_SECONDS sets its length).
+# normal build, once more under AddressSanitizer and UndefinedBehaviorSanitizer (LUMBO_SANITIZE=0 skips that),
+# each with the desktop tests, which start the program on a private Xvfb with openbox; then a short fuzzing
+# run of every fuzz target (LUMBO_FUZZ=0 skips that, LUMBO_FUZZ_SECONDS sets its length).
 set -euo pipefail
 cd "$(dirname "$0")"
 fail() { echo "test.sh: $*" >&2; exit 1; }
@@ -18,18 +19,18 @@ run_suite() {
   passed=$(( passed + $(sed -n 's/.* tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$log" | tail -n 1) ))
   rm -f "$log"
 }
-scripts/install-deps.sh || fail "setting up the build tools failed (see above)"
+scripts/install-deps.sh desktop || fail "setting up the build tools failed (see above)"
 export QT_QPA_PLATFORM=offscreen
 
 echo "== build and test =="
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo || fail "configuring failed: is Qt 6.4 or later installed (Debian/Ubuntu: qt6-base-dev)?"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMBO_DESKTOP_TESTS=ON || fail "configuring failed: is Qt 6.4 or later installed (Debian/Ubuntu: qt6-base-dev)?"
 cmake --build build || fail "building failed"
 run_suite build || fail "some tests failed"
 
 if [ "${LUMBO_SANITIZE:-1}" != 0 ]; then
   echo "== build and test with AddressSanitizer and UndefinedBehaviorSanitizer =="
   sanitize="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
-  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMBO_BENCH=OFF \
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMBO_BENCH=OFF -DLUMBO_DESKTOP_TESTS=ON \
     -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize" || fail "configuring the sanitizer build failed"
   cmake --build build-asan || fail "building the sanitizer build failed"
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \

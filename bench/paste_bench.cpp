@@ -29,7 +29,7 @@ class SilentMessages final : public Messages
 {
 public:
     void beep() override {}
-    void show(const QString&, const QString&, Icon) override {}
+    void show(QWidget*, const QString&, const QString&, Icon) override {}
 };
 
 struct Program

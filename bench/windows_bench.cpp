@@ -27,7 +27,7 @@ class SilentMessages final : public Messages
 {
 public:
     void beep() override {}
-    void show(const QString&, const QString&, Icon) override {}
+    void show(QWidget*, const QString&, const QString&, Icon) override {}
 };
 
 struct Program

@@ -10,11 +10,14 @@ packages=(
   libbenchmark-dev libxcb1-dev desktop-file-utils appstream dpkg-dev
   clang libclang-rt-dev
 )
-# Extra groups: "shots" for screenshots under Xvfb, "format" for the format targets.
+# Extra groups: "shots" for screenshots under Xvfb; "format" for the format targets; "desktop" for the tests
+# that run the program under a real window manager (a private Xvfb with openbox, read through XCB, driven
+# with xdotool and xclip).
 for group in "$@"; do
   case "$group" in
     shots) packages+=(xvfb openbox imagemagick xdotool) ;;
     format) packages+=(clang-format) ;;
+    desktop) packages+=(xvfb openbox xdotool xclip libxcb1-dev) ;;
     *) echo "install-deps: unknown group '$group'" >&2; exit 2 ;;
   esac
 done
@@ -49,7 +52,7 @@ fi
 
 echo "install-deps: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-if ! "${sudo[@]}" apt-get update -q || ! "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"; then
+if ! "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 update -q || ! "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 install -y -q --no-install-recommends "${missing[@]}"; then
   echo "install-deps: apt-get could not install: ${missing[*]}" >&2
   exit 1
 fi

@@ -151,7 +151,7 @@ void GapFillWindow::Oke()
     lockedWith(current);
     ++solved;
     if (solved >= g.gaps) {
-        module().warn(module().msgDone);
+        module().warn(this, module().msgDone);
         Command1->setText(restartCaption);
         accomplishedOnce = true;
         Command2->setEnabled(false);
@@ -164,7 +164,7 @@ void GapFillWindow::Oke()
 void GapFillWindow::Hiba()
 {
     module().beep();
-    module().warn(module().msgWrong);
+    module().warn(this, module().msgWrong);
     focusCurrent();
 }
 
@@ -182,7 +182,7 @@ void GapFillWindow::dodo()
 
 void GapFillWindow::solution()
 {
-    module().warn(solutionText(current));
+    module().warn(this, solutionText(current));
     focusCurrent();
 }
 

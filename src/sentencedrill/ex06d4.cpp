@@ -171,10 +171,10 @@ void ex06d4::nextClicked()
     m.answer = tidied.text;
     if (tidied.capitalWarning) {
         m.beep();
-        m.warn(m.msgCapital);
+        m.warn(this, m.msgCapital);
     }
     if (tidied.fullStopWarning)
-        m.warn(m.msgFullStop);
+        m.warn(this, m.msgFullStop);
     Text2->setText(m.answer);
     control(tidied.text);
 }
@@ -194,7 +194,7 @@ void ex06d4::wrong()
 {
     run.wrong();
     module().beep();
-    module().warn(module().msgWrong);
+    module().warn(this, module().msgWrong);
 }
 
 void ex06d4::correct()
@@ -210,7 +210,7 @@ void ex06d4::correct()
 
 void ex06d4::accomplished()
 {
-    module().warn(module().msgDone);
+    module().warn(this, module().msgDone);
     Command2->setEnabled(false);
     Command4->setEnabled(false);
     if (run.plus == 0)
@@ -224,7 +224,7 @@ void ex06d4::accomplished()
 
 void ex06d4::solutionClicked()
 {
-    module().warn(module().msgSolution + plurals[run.item]);
+    module().warn(this, module().msgSolution + plurals[run.item]);
     Text2->setFocus(Qt::OtherFocusReason);
 }
 

@@ -102,7 +102,7 @@ ExerciseWindow::ExerciseWindow(Module1& module, FrameSettings settings)
     mnuHow = mnuHelp->addAction(QStringLiteral("&How to..."));
     mnuHow->setObjectName(QStringLiteral("mnuHow"));
     connect(mnuHow, &QAction::triggered, this, [this] {
-        m.inform(m.paragraphs({s.howTo,
+        m.inform(this, m.paragraphs({s.howTo,
                                QStringLiteral(u"If you want to see how to type the special Hungarian characters "
                                               u"(á, é etc.) on an English keyboard, click the \"Char\" button. If "
                                               u"you want that information to desappear, click again.")}),
@@ -148,7 +148,7 @@ void ExerciseWindow::load()
 
 void ExerciseWindow::refusedInput(const QString& message)
 {
-    m.warn(message);
+    m.warn(this, message);
 }
 
 QString ExerciseWindow::captionSuffix() const
@@ -238,9 +238,10 @@ void ExerciseWindow::charClicked()
 
 void ExerciseWindow::closeClicked()
 {
-    QWidget* menu = m.navigation().open(QStringLiteral("alap"));
-    if (menu && s.closeFocusesEnd)
-        if (auto* end = menu->findChild<QPushButton*>(QStringLiteral("Command1")))
-            end->setFocus(Qt::OtherFocusReason);
-    m.navigation().unload(this);
+    // The focus goes to the menu's End between showing the menu and unloading this window.
+    m.navigation().open(QStringLiteral("alap"), this, [this](QWidget* menu) {
+        if (s.closeFocusesEnd)
+            if (auto* end = menu->findChild<QPushButton*>(QStringLiteral("Command1")))
+                end->setFocus(Qt::OtherFocusReason);
+    });
 }

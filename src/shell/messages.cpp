@@ -1,5 +1,7 @@
 #include "messages.h"
 
+#include "module1.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -8,15 +10,21 @@ void BoxMessages::beep()
     QApplication::beep();
 }
 
-void BoxMessages::show(const QString& text, const QString& caption, Icon icon)
+void BoxMessages::show(QWidget* asker, const QString& text, const QString& caption, Icon icon)
 {
-    // Parented to the active window, so that the box stays above a window that is kept on top.
-    QWidget* parent = QApplication::activeWindow();
+    QWidget* window = asker ? asker->window() : nullptr;
+    // Parented to the asking window, so that the box is transient for it: the window manager keeps it
+    // above that window, whichever window happens to be active when the box opens.
     QMessageBox box(icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::Information, caption,
                     QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")), QMessageBox::Ok,
-                    parent);
+                    window);
     box.setTextFormat(Qt::PlainText);
-    if (parent && parent->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+    // A window kept on top would cover a box that is not.
+    if (window && Module1::isTopMost(window))
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box.exec();
+    // Without a window manager nothing activates the window again, and the keys would go nowhere; once
+    // active, the window gives the focus back to where the learner was typing.
+    if (window && window->isVisible())
+        window->activateWindow();
 }

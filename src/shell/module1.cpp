@@ -3,9 +3,12 @@
 #include "navigation.h"
 #include "random.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <cmath>
 
@@ -38,32 +41,97 @@ QPoint Module1::centeredPosition(QSize outer, QRect screen)
     return {screen.left() + static_cast<int>(std::lround(left)), screen.top() + static_cast<int>(std::lround(top))};
 }
 
+namespace {
+
+// The frame that the window manager drew round the last window it framed: until a window's own frame is
+// known, the best guess for it (the program's framed windows all have the same title bar and border).
+QMargins lastFrame;
+
+QScreen* screenOf(const QWidget* window)
+{
+    return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+}
+
+// Centres a window once more, when its window manager reports a frame other than the one it was centred
+// with; an X window manager tells the frame only after it has mapped the window.
+class FrameCorrection final : public QObject
+{
+public:
+    FrameCorrection(QWidget* window, QMargins assumed, const QString& name)
+        : QObject(window), window(window), assumed(assumed)
+    {
+        setObjectName(name);
+        window->windowHandle()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Expose && event->type() != QEvent::Move)
+            return false;
+        const QMargins frame = window->windowHandle()->frameMargins();
+        if (frame.isNull())
+            return false; // not framed yet, or no window manager at all
+        lastFrame = frame;
+        if (frame != assumed)
+            if (QScreen* screen = screenOf(window))
+                window->move(Module1::centeredPosition(window->size().grownBy(frame), screen->geometry()));
+        deleteLater();
+        window->windowHandle()->removeEventFilter(this);
+        return false;
+    }
+
+private:
+    QWidget* window;
+    QMargins assumed;
+};
+
+} // namespace
+
 void Module1::center(QWidget* window)
 {
-    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    QScreen* screen = screenOf(window);
     if (!screen)
         return;
-    // Before the first show the frame is not known yet; the content size stands for the outer size then.
-    const QSize outer = window->isVisible() ? window->frameGeometry().size() : window->size();
-    window->move(centeredPosition(outer, screen->geometry()));
+    // With its native window made, a platform that knows the frame before the first show tells it.
+    window->winId();
+    const QMargins native = window->windowHandle()->frameMargins();
+    if (!native.isNull() || window->isVisible()) {
+        // move() places the outer frame.
+        window->move(centeredPosition(window->size().grownBy(native), screen->geometry()));
+        return;
+    }
+    // Qt knows no frame yet, so move() places the content: put it where the frame guessed from the last
+    // window would leave it, and correct that once the window manager tells the real frame.
+    const QPoint outer = centeredPosition(window->size().grownBy(lastFrame), screen->geometry());
+    window->move(outer + QPoint(lastFrame.left(), lastFrame.top()));
+    const QString correction = QStringLiteral("lumboFrameCorrection");
+    if (!window->findChild<QObject*>(correction, Qt::FindDirectChildrenOnly))
+        new FrameCorrection(window, lastFrame, correction);
 }
 
 void Module1::setTopMost(QWidget* window, bool on)
 {
     if (isTopMost(window) == on)
         return;
-    const bool shown = window->isVisible();
-    const QPoint at = window->pos();
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (shown) {
-        window->move(at);
-        window->show();
+    // QWidget::setWindowFlag would re-create a native window that exists (unmapped, with a new id): the
+    // flag goes onto the existing one, which changes only its stacking.
+    // The widget is told the same without telling the window system, so that a later show or a native
+    // window made anew carries the state too.
+    if (QWindow* native = window->windowHandle()) {
+        native->setFlag(Qt::WindowStaysOnTopHint, on);
+        window->overrideWindowFlags(window->windowFlags().setFlag(Qt::WindowStaysOnTopHint, on));
+    } else {
+        window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
     }
 }
 
 bool Module1::isTopMost(const QWidget* window)
 {
-    return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    // The widget's flags do not follow a change made on its native window: once that exists, it holds
+    // the state.
+    const QWindow* native = window->windowHandle();
+    return (native ? native->flags() : window->windowFlags()).testFlag(Qt::WindowStaysOnTopHint);
 }
 
 void Module1::beep()
@@ -71,14 +139,22 @@ void Module1::beep()
     messageSeam.beep();
 }
 
-void Module1::warn(const QString& text)
+void Module1::warn(QWidget* asker, const QString& text)
 {
-    messageSeam.show(text, title, Messages::Icon::Exclamation);
+    box(asker, text, title, Messages::Icon::Exclamation);
 }
 
-void Module1::inform(const QString& text, const QString& caption)
+void Module1::inform(QWidget* asker, const QString& text, const QString& caption)
 {
-    messageSeam.show(text, caption, Messages::Icon::Information);
+    box(asker, text, caption, Messages::Icon::Information);
+}
+
+void Module1::box(QWidget* asker, const QString& text, const QString& caption, Messages::Icon icon)
+{
+    QWidget* window = asker ? asker->window() : nullptr;
+    nav->boxOpened(window);
+    messageSeam.show(window, text, caption, icon);
+    nav->boxClosed(window);
 }
 
 QString Module1::paragraphs(const QStringList& parts) const

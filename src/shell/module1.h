@@ -42,19 +42,22 @@ public:
     void texts();
 
     // Moves a window, keeping its size, so that its outer frame is centred on its screen. No clamping:
-    // a window larger than the screen goes to negative coordinates.
+    // a window larger than the screen goes to negative coordinates. Where the platform learns the frame
+    // only once the window is up (X11), the position is corrected once when the frame is reported.
     static void center(QWidget* window);
     static QPoint centeredPosition(QSize outer, QRect screen);
 
-    // Puts a window into the always-on-top band or takes it out; a shown window is shown again.
+    // Puts a window into the always-on-top band or takes it out. A shown window keeps its native window:
+    // only its stacking changes.
     static void setTopMost(QWidget* window, bool on);
     static bool isTopMost(const QWidget* window);
 
-    // Message boxes as every window shows them: verdicts and warnings with the exclamation icon and the
-    // current title as caption; help texts with the information icon.
+    // Message boxes as every window shows them, for the window that asks (any widget of it): verdicts
+    // and warnings with the exclamation icon and the current title as caption; help texts with the
+    // information icon. While a box is open, whatever would unload the asking window waits for it.
     void beep();
-    void warn(const QString& text);
-    void inform(const QString& text, const QString& caption);
+    void warn(QWidget* asker, const QString& text);
+    void inform(QWidget* asker, const QString& text, const QString& caption);
     // Paragraphs joined by an empty line (crlf crlf).
     QString paragraphs(const QStringList& parts) const;
 
@@ -66,6 +69,8 @@ public:
     void end();
 
 private:
+    void box(QWidget* asker, const QString& text, const QString& caption, Messages::Icon icon);
+
     Messages& messageSeam;
     Random& randomSeam;
     std::function<void()> quit;

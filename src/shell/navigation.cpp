@@ -8,6 +8,19 @@
 #include "sobre.h"
 
 #include <QApplication>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+bool holds(const QList<QPointer<QWidget>>& windows, const QWidget* window)
+{
+    return window && std::any_of(windows.cbegin(), windows.cend(),
+                                 [window](const QPointer<QWidget>& w) { return w.data() == window; });
+}
+
+} // namespace
 
 Navigation::Navigation(Module1& m) : module(m) {}
 
@@ -24,10 +37,20 @@ void Navigation::startUp()
     splash->load();
 }
 
-QWidget* Navigation::open(const QString& name, QWidget* asker)
+QWidget* Navigation::open(const QString& name, QWidget* asker, const std::function<void(QWidget*)>& shown)
 {
-    if (name == QLatin1String("ex06d1"))
-        return openWordDrill(module.drill, asker);
+    if (name == QLatin1String("ex06d1")) {
+        ExerciseWindow* window = openWordDrill(module.drill, asker);
+        // The word drill is never opened with a step of its own between show and unload.
+        Q_ASSERT(!shown);
+        return window;
+    }
+    if (!mayAsk(asker))
+        return nullptr;
+    if (hasBoxOpen(asker)) {
+        whenNoBox(asker, [this, name, asker, shown] { open(name, asker, shown); });
+        return nullptr;
+    }
 
     QWidget* opened = nullptr;
     if (name == QLatin1String("alap")) {
@@ -44,6 +67,8 @@ QWidget* Navigation::open(const QString& name, QWidget* asker)
     }
     opened->show();
     opened->activateWindow();
+    if (shown)
+        shown(opened);
     if (asker)
         unload(asker);
     return opened;
@@ -59,6 +84,12 @@ QWidget* Navigation::openExercise(int index, QWidget* asker)
 
 ExerciseWindow* Navigation::openWordDrill(int variant, QWidget* asker)
 {
+    if (!mayAsk(asker))
+        return nullptr;
+    if (hasBoxOpen(asker)) {
+        whenNoBox(asker, [this, variant, asker] { openWordDrill(variant, asker); });
+        return nullptr;
+    }
     module.drill = variant;
     auto maker = makers.value(QStringLiteral("ex06d1"));
     if (!maker) {
@@ -89,15 +120,40 @@ void Navigation::about()
 
 void Navigation::showBackground()
 {
-    if (!hatterWindow)
+    if (!hatterWindow) {
         hatterWindow = new hatter();
-    hatterWindow->showMaximized();
+        hatterWindow->showMaximized();
+        return;
+    }
+    // Up already: only forward, as the learner left it (maximised, restored or minimised to the task bar).
+    if (hatterWindow->isMinimized())
+        hatterWindow->setWindowState(hatterWindow->windowState() & ~Qt::WindowMinimized);
+    hatterWindow->raise();
 }
 
 void Navigation::unload(QWidget* window)
 {
-    if (window)
-        window->close();
+    if (!window)
+        return;
+    if (hasBoxOpen(window)) {
+        if (!holds(waitingUnloads, window)) {
+            waitingUnloads.append(window);
+            whenNoBox(window, [this, window] {
+                waitingUnloads.removeAll(window);
+                unload(window);
+            });
+        }
+        return;
+    }
+    const QWidget* outer = closing;
+    closing = window;
+    window->close();
+    closing = outer;
+}
+
+bool Navigation::isUnloading(const QWidget* window) const
+{
+    return window && window == closing;
 }
 
 void Navigation::closeAll()
@@ -106,10 +162,55 @@ void Navigation::closeAll()
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows)
         if (window->isVisible())
-            window->close();
+            unload(window);
 }
 
 QWidget* Navigation::aboutWindow() const
 {
     return sobreWindow;
+}
+
+void Navigation::boxOpened(QWidget* window)
+{
+    boxOwners.append(window);
+}
+
+void Navigation::boxClosed(QWidget* window)
+{
+    boxOwners.removeOne(window);
+    boxOwners.removeIf([](const QPointer<QWidget>& w) { return w.isNull(); });
+    if (!window || hasBoxOpen(window))
+        return;
+    // What waited runs once the handler that showed the box has finished, from the event loop, so that
+    // the steps after the box (another box, a focus) still find their window.
+    QList<std::function<void()>> steps;
+    for (qsizetype i = 0; i < waitingSteps.size();) {
+        if (waitingSteps[i].first == window) {
+            steps.append(std::move(waitingSteps[i].second));
+            waitingSteps.removeAt(i);
+        } else {
+            ++i;
+        }
+    }
+    for (auto& step : steps)
+        QTimer::singleShot(0, window, [this, window, step = std::move(step)] { whenNoBox(window, step); });
+}
+
+bool Navigation::hasBoxOpen(const QWidget* window) const
+{
+    return holds(boxOwners, window);
+}
+
+bool Navigation::mayAsk(const QWidget* asker) const
+{
+    return !asker || (asker->isVisible() && !holds(waitingUnloads, asker));
+}
+
+void Navigation::whenNoBox(QWidget* window, std::function<void()> step)
+{
+    if (!hasBoxOpen(window)) {
+        step();
+        return;
+    }
+    waitingSteps.append({window, std::move(step)});
 }

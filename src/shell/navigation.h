@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -13,6 +15,10 @@ class Module1;
 // The one place that opens windows by name. An opening shows the new window first and then unloads the
 // window that asked. The exercise windows are registered by main() (and by tests), so that the shell
 // knows none of them.
+//
+// No window is unloaded while a message box of its own is open: an opening asked by such a window, and
+// its unload, wait until its last box has closed. A window that has been unloaded (or waits for it)
+// opens nothing more: keys that were on their way to it when it went are dropped.
 class Navigation
 {
 public:
@@ -26,8 +32,11 @@ public:
     void startUp();
 
     // Opens the main menu "alap" or an exercise window ("ex06d2", "ex06d4", "ex06d5", "ex06d6"; "ex06d1"
-    // opens the word drill in the variant that drill holds) and then unloads the asker, if any.
-    QWidget* open(const QString& name, QWidget* asker = nullptr);
+    // opens the word drill in the variant that drill holds), runs shown on it, and then unloads the
+    // asker, if any. Returns the new window; nullptr when nothing opened now (also when the opening
+    // waits for a box of the asker's).
+    QWidget* open(const QString& name, QWidget* asker = nullptr,
+                  const std::function<void(QWidget*)>& shown = {});
 
     // The word-drill opening: drill := variant, show ex06d1, set its variant's button, heading and
     // badge, unload the asker.
@@ -42,18 +51,36 @@ public:
     // Shows the background window, or brings it forward behind the top-most windows when it is up.
     void showBackground();
 
+    // Closes the window (it is deleted later); waits while a box of the window's own is open.
     void unload(QWidget* window);
+    // True while unload() is closing this window: a close that the program makes, not the learner.
+    bool isUnloading(const QWidget* window) const;
 
     // Unloads the background window and then every other window of the program.
     void closeAll();
 
     QWidget* aboutWindow() const;
 
+    // Module1 tells when a message box of a window opens and closes.
+    void boxOpened(QWidget* window);
+    void boxClosed(QWidget* window);
+    bool hasBoxOpen(const QWidget* window) const;
+
 private:
+    // The asker may still open windows: it is on screen and not unloaded.
+    bool mayAsk(const QWidget* asker) const;
+    // Runs step once the window has no box open any more (at once when it has none), unless the
+    // window is gone by then.
+    void whenNoBox(QWidget* window, std::function<void()> step);
+
     Module1& module;
     QHash<QString, Maker> makers;
     QPointer<QWidget> sobreWindow;
     QPointer<QWidget> hatterWindow;
+    QList<QPointer<QWidget>> boxOwners;       // one entry for each open box
+    QList<QPointer<QWidget>> waitingUnloads;  // unloaded, but still waiting for a box of their own
+    QList<QPair<QPointer<QWidget>, std::function<void()>>> waitingSteps; // what waits for a window's box
+    const QWidget* closing = nullptr;         // the window unload() is closing now
 };
 
 // What the word-drill window does for its opener once it is shown: disable the variant's button, set the

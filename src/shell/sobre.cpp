@@ -80,7 +80,7 @@ sobre::sobre(Module1& module) : QWidget(nullptr, Qt::Window), m(module)
     Image2->setAccessibleName(QStringLiteral(u"About Lumbó!"));
     Image2->setAccessibleDescription(QStringLiteral("Shows the About message"));
     place(Image2, 4680, 2640, 360, 360);
-    connect(Image2, &ClickableLabel::clicked, this, [this] { m.inform(aboutText(), QStringLiteral(u"About Lumbó!")); });
+    connect(Image2, &ClickableLabel::clicked, this, [this] { m.inform(this, aboutText(), QStringLiteral(u"About Lumbó!")); });
 
     Command1 = makeButton(this, QStringLiteral("Command1"), QStringLiteral("&OK"));
     Command1->setFont(uiFont(QStringLiteral("MS Sans Serif"), 9.75, true));
@@ -111,7 +111,8 @@ void sobre::load()
     frame = 0;
     Image1->setPixmap(frames[0]->pixmap());
     show();
-    if (m.seen == 0) {
+    splash = m.seen == 0;
+    if (splash) {
         setCursor(Qt::WaitCursor);
         Command1->hide();
         Timer1.start();
@@ -129,6 +130,7 @@ void sobre::aboutRequest()
     raise();
     activateWindow();
     Timer1.stop();
+    splash = false;
     setCursor(Qt::ArrowCursor);
     Command1->setEnabled(true);
     Command1->show();
@@ -153,6 +155,12 @@ QString sobre::aboutText() const
 
 void sobre::closeEvent(QCloseEvent* event)
 {
+    // The splash has no close box, but a window manager may draw one anyway: during the splash only the
+    // program's own unload closes the window, so that the menu always follows.
+    if (splash && !m.navigation().isUnloading(this)) {
+        event->ignore();
+        return;
+    }
     Timer1.stop();
     Timer2.stop();
     m.seen = 1;

@@ -46,4 +46,5 @@ private:
 
     Module1& m;
     int frame = 0;
+    bool splash = false; // loaded at start-up and not yet turned into the About window
 };

@@ -196,7 +196,7 @@ void ex06d1::startClicked()
 
 void ex06d1::solutionClicked()
 {
-    module().warn(solutionText(state.item, state.solution));
+    module().warn(this, solutionText(state.item, state.solution));
 }
 
 void ex06d1::plusClicked()
@@ -234,7 +234,7 @@ void ex06d1::wrong()
     state.wrong();
     Module1& m = module();
     m.beep();
-    m.warn(m.msgWrong);
+    m.warn(this, m.msgWrong);
 }
 
 void ex06d1::Randi()
@@ -266,7 +266,7 @@ void ex06d1::showItem()
 
 void ex06d1::endOfRun()
 {
-    module().warn(module().msgDone);
+    module().warn(this, module().msgDone);
     Command4->setEnabled(false);
     Command2->setEnabled(false);
     if (state.plus == 0)

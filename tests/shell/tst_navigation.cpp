@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -132,6 +133,92 @@ private Q_SLOTS:
         QCOMPARE(windowCount(QStringLiteral("alap")), 0);
     }
 
+    // A navigation asked while a box of the asking window's own is open waits for the box, so that the
+    // window is not deleted under it; then it runs.
+    void navigationFromABoxWaits_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("&5") << QStringLiteral("&5") << QStringLiteral("ex06d5");
+        QTest::newRow("&1a") << QStringLiteral("&1a") << QStringLiteral("ex06d1");
+        QTest::newRow("Close") << QStringLiteral("Clos&e") << QStringLiteral("alap");
+    }
+    void navigationFromABoxWaits()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, target);
+        TestModule t;
+        registerWindows(t.m.navigation());
+        QPointer<ExerciseWindow> window = openFresh(t, QStringLiteral("ex06d4"));
+        bool windowWhileOpen = false;
+        bool targetWhileOpen = true;
+        t.messages.onShow = [&](const RecordingMessages::Shown&) {
+            if (button == QLatin1String("Clos&e"))
+                window->Command3->click();
+            else
+                navButton(window, button)->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            windowWhileOpen = window && window->isVisible();
+            targetWhileOpen = openWindow(target) != nullptr;
+        };
+        window->mnuHow->trigger();
+        QVERIFY(windowWhileOpen);
+        QVERIFY(!targetWhileOpen);
+        QTRY_VERIFY(openWindow(target));
+        QTRY_VERIFY(window.isNull());
+        QCOMPARE(windowCount(target), 1);
+    }
+
+    // A window that has been unloaded opens nothing more: a second click that reaches it before it is
+    // gone (keys typed while the program is busy) is dropped.
+    void anUnloadedWindowOpensNothing_data()
+    {
+        QTest::addColumn<QString>("origin");
+        QTest::addColumn<QString>("first");  // a navigation caption, "close" for the title-bar close box
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("opened"); // the one window open afterwards, "" for none
+        QTest::newRow("menu: 1b then 1a") << QStringLiteral("alap") << QStringLiteral("1&b") << QStringLiteral("&1a")
+                                          << QStringLiteral("ex06d1");
+        QTest::newRow("menu: 4 then 5") << QStringLiteral("alap") << QStringLiteral("&4") << QStringLiteral("&5")
+                                        << QStringLiteral("ex06d4");
+        QTest::newRow("ex06d1: 4 then 5") << QStringLiteral("ex06d1") << QStringLiteral("&4") << QStringLiteral("&5")
+                                          << QStringLiteral("ex06d4");
+        QTest::newRow("ex06d2: 3b then 6") << QStringLiteral("ex06d2") << QStringLiteral("&3b")
+                                           << QStringLiteral("&6") << QStringLiteral("ex06d1");
+        QTest::newRow("ex06d4: Close twice") << QStringLiteral("ex06d4") << QStringLiteral("Clos&e")
+                                             << QStringLiteral("Clos&e") << QStringLiteral("alap");
+        QTest::newRow("ex06d5: closed, then 2") << QStringLiteral("ex06d5") << QStringLiteral("close")
+                                                << QStringLiteral("&2") << QString();
+    }
+    void anUnloadedWindowOpensNothing()
+    {
+        QFETCH(QString, origin);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, opened);
+        TestModule t;
+        registerWindows(t.m.navigation());
+        QWidget* from = t.m.navigation().open(origin);
+        QVERIFY(activate(from));
+        // Both clicks land before the event loop runs again, while the window still exists.
+        const auto press = [from](const QString& caption) {
+            for (auto* button : from->findChildren<QPushButton*>())
+                if (button->text() == caption) {
+                    button->click();
+                    return;
+                }
+            if (caption == QLatin1String("close"))
+                from->close();
+        };
+        press(first);
+        press(second);
+        QStringList open;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && window->objectName() != QLatin1String("hatter"))
+                open.append(window->objectName());
+        QCOMPARE(open, opened.isEmpty() ? QStringList() : QStringList{opened});
+    }
+
     void wordDrillHeadingBeforeTheOpenerTouchesIt()
     {
         TestModule t;
@@ -165,6 +252,28 @@ private Q_SLOTS:
         QVERIFY(activate(menu));
         auto* end = child<QPushButton>(menu, QStringLiteral("Command1"));
         QCOMPARE(end->hasFocus(), focusOnEnd);
+    }
+
+    // On Top changes the stacking of the native window that is there: it is not made anew.
+    void onTopKeepsTheNativeWindow()
+    {
+        TestModule t;
+        registerWindows(t.m.navigation());
+        ExerciseWindow* window = openFresh(t, QStringLiteral("ex06d2"));
+        QWindow* native = window->windowHandle();
+        const WId id = window->winId();
+        QVERIFY(native->flags().testFlag(Qt::WindowStaysOnTopHint));
+        for (bool on : {false, true, false}) {
+            window->mnuOntop->trigger();
+            QCOMPARE(window->windowHandle(), native);
+            QCOMPARE(window->winId(), id);
+            QCOMPARE(native->flags().testFlag(Qt::WindowStaysOnTopHint), on);
+            // The widget knows it too: a native window made anew would carry it.
+            QCOMPARE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint), on);
+            QCOMPARE(Module1::isTopMost(window), on);
+            QCOMPARE(window->mnuOntop->isChecked(), on);
+            QVERIFY(window->isVisible());
+        }
     }
 
     void onTopToggles()

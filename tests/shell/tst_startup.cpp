@@ -93,6 +93,108 @@ private Q_SLOTS:
         QVERIFY(!openWindow(QStringLiteral("alap")));
     }
 
+    // The About picture during the splash: the About message stays up as long as the learner reads it,
+    // the splash's timer waits for it, and then the menu follows.
+    void aboutMessageDuringTheSplash()
+    {
+        TestModule t;
+        registerWindows(t.m.navigation());
+        t.m.navigation().startUp();
+        auto* splash = qobject_cast<sobre*>(openWindow(QStringLiteral("sobre")));
+        QVERIFY(splash);
+        QPointer<sobre> alive = splash;
+        bool splashWhileOpen = false;
+        bool menuWhileOpen = true;
+        t.messages.onShow = [&](const RecordingMessages::Shown&) {
+            // Read for longer than the splash's 800 ms, deferred deletes included.
+            QTest::qWait(1200);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            splashWhileOpen = alive && alive->isVisible();
+            menuWhileOpen = openWindow(QStringLiteral("alap")) != nullptr;
+        };
+        QTest::mouseClick(splash->Image2, Qt::LeftButton);
+        QCOMPARE(t.messages.log.size(), 1);
+        QCOMPARE(t.messages.last().askerName, QStringLiteral("sobre"));
+        QVERIFY(splashWhileOpen);
+        QVERIFY(!menuWhileOpen);
+        QTRY_VERIFY(openWindow(QStringLiteral("alap")));
+        QTRY_VERIFY(alive.isNull());
+        QCOMPARE(t.m.seen, 1);
+    }
+
+    // The splash has no close box, but window managers may draw one: a close that the program does not
+    // make itself is refused during the splash. The About window closes.
+    void splashRefusesAClose()
+    {
+        TestModule t;
+        registerWindows(t.m.navigation());
+        t.m.navigation().startUp();
+        QPointer<QWidget> splash = openWindow(QStringLiteral("sobre"));
+        QVERIFY(splash);
+        QVERIFY(!splash->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(splash && splash->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(openWindow(QStringLiteral("alap")), 2000);
+        QTRY_VERIFY(splash.isNull());
+
+        t.m.navigation().about();
+        QPointer<QWidget> about = openWindow(QStringLiteral("sobre"));
+        QVERIFY(about);
+        QVERIFY(about->close());
+        QTRY_VERIFY(about.isNull());
+    }
+
+    // The background window as the learner left it with its title bar: the menu's load brings it
+    // forward without maximising it again, and a minimised one comes back as it was.
+    void backgroundStaysAsTheLearnerLeftIt_data()
+    {
+        QTest::addColumn<bool>("minimise");
+        QTest::addColumn<Qt::WindowStates>("expected");
+        QTest::newRow("restored") << false << Qt::WindowStates(Qt::WindowNoState);
+        QTest::newRow("minimised") << true << Qt::WindowStates(Qt::WindowMaximized);
+    }
+    void backgroundStaysAsTheLearnerLeftIt()
+    {
+        QFETCH(bool, minimise);
+        QFETCH(Qt::WindowStates, expected);
+        TestModule t;
+        registerWindows(t.m.navigation());
+        auto* menu = qobject_cast<alap*>(t.m.navigation().open(QStringLiteral("alap")));
+        QPointer<QWidget> background = openWindow(QStringLiteral("hatter"));
+        QVERIFY(background);
+        QCOMPARE(background->windowState(), Qt::WindowStates(Qt::WindowMaximized));
+        if (minimise)
+            background->showMinimized();
+        else
+            background->showNormal();
+        QTest::mouseClick(menu->buttons[5], Qt::LeftButton);
+        auto* exercise = openWindow(QStringLiteral("ex06d4"));
+        QVERIFY(exercise);
+        QTest::mouseClick(child<QPushButton>(exercise, QStringLiteral("Command3")), Qt::LeftButton);
+        QVERIFY(openWindow(QStringLiteral("alap")));
+        QCOMPARE(openWindow(QStringLiteral("hatter")), background.data());
+        QCOMPARE(background->windowState(), expected);
+    }
+
+    // End while a box of the menu's own is open: the menu goes only once the box has closed.
+    void endWhileABoxIsOpen()
+    {
+        TestModule t;
+        registerWindows(t.m.navigation());
+        QPointer<alap> menu = qobject_cast<alap*>(t.m.navigation().open(QStringLiteral("alap")));
+        bool menuWhileOpen = false;
+        t.messages.onShow = [&](const RecordingMessages::Shown&) {
+            menu->Command1->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            menuWhileOpen = !menu.isNull();
+        };
+        menu->mnuHow->trigger();
+        QVERIFY(menuWhileOpen);
+        QCOMPARE(t.quits, 1);
+        for (const char* name : {"alap", "hatter"})
+            QTRY_COMPARE(windowCount(QLatin1String(name)), 0);
+    }
+
     void aboutMessage()
     {
         TestModule t;

@@ -2,12 +2,12 @@
 
 void RecordingMessages::beep()
 {
-    log.append({true, {}, {}, Icon::Exclamation});
+    log.append({true, {}, {}, Icon::Exclamation, {}, {}});
 }
 
-void RecordingMessages::show(const QString& text, const QString& caption, Icon icon)
+void RecordingMessages::show(QWidget* asker, const QString& text, const QString& caption, Icon icon)
 {
-    log.append({false, text, caption, icon});
+    log.append({false, text, caption, icon, asker, asker ? asker->objectName() : QString()});
     if (onShow)
         onShow(log.last());
 }

@@ -3,7 +3,9 @@
 #include "messages.h"
 
 #include <QList>
+#include <QPointer>
 #include <QStringList>
+#include <QWidget>
 
 #include <functional>
 
@@ -17,10 +19,12 @@ public:
         QString text;
         QString caption;
         Icon icon = Icon::Exclamation;
+        QPointer<QWidget> asker;  // the window that asked for the box
+        QString askerName;        // its objectName, kept when the window is gone
     };
 
     void beep() override;
-    void show(const QString& text, const QString& caption, Icon icon) override;
+    void show(QWidget* asker, const QString& text, const QString& caption, Icon icon) override;
 
     // Runs while a box is "open", for checks of what the window shows at that moment.
     std::function<void(const Shown&)> onShow;

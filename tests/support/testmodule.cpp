@@ -2,6 +2,7 @@
 
 #include "entrybox.h"
 #include "look.h"
+#include "navigation.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -16,6 +17,8 @@ TestModule::TestModule() : m(messages, random, [this] { ++quits; })
 
 TestModule::~TestModule()
 {
+    // Through the navigation first: the splash refuses every other close.
+    m.navigation().closeAll();
     closeAllWindows();
 }
 

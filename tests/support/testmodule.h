@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <type_traits>
+
 // A fresh Module1 for one test, with recording messages, scripted chance and a quit that only counts.
 // It closes every window it leaves behind when it goes.
 struct TestModule
@@ -43,7 +45,8 @@ T* child(const QWidget* root, const QString& name)
     QTest::qFail(qPrintable(QStringLiteral("%1 has no child %2 of the wanted type").arg(root->objectName(), name)),
                  __FILE__, __LINE__);
     auto* standIn = new T(const_cast<QWidget*>(root));
-    standIn->hide();
+    if constexpr (std::is_base_of_v<QWidget, T>)
+        standIn->hide();
     return standIn;
 }
 

@@ -1,0 +1,489 @@
+// The real program on a private X server with a real window manager (openbox), checked through what the
+// window manager knows: stacking, transient-for, _NET_WM_STATE, frame extents and window ids. This is what
+// the offscreen platform of the other tests cannot show: a box hidden behind a window kept on top, a close
+// box, a re-created native window, frames, a main thread that stops answering.
+#include "sanitizers.h"
+#include "xdesktop.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+#include <signal.h>
+
+namespace {
+
+const QString splashTitle = QStringLiteral(u"  About Lumbó!");
+const QString aboutBoxTitle = QStringLiteral(u"About Lumbó!");
+const QString menuTitle = QStringLiteral(u"  Lumbó!  ---  6. lecke");
+const QString backgroundTitle = QStringLiteral(u"   L U M B Ó  !");
+
+// Slow builds (the sanitizers) take longer to bring a window up.
+constexpr int windowTimeout = 15000;
+
+// The program, started on a desktop; ended when the test ends, however the test went.
+class Program
+{
+public:
+    explicit Program(const XDesktop& desktop)
+    {
+        QProcessEnvironment env = desktop.environment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        // Under LeakSanitizer: what system libraries keep is not the program's leak.
+        const QString suppressions = QString::fromLocal8Bit(qgetenv("LUMBO_LSAN_SUPPRESSIONS"));
+        if (!suppressions.isEmpty())
+            env.insert(QStringLiteral("LSAN_OPTIONS"),
+                       env.value(QStringLiteral("LSAN_OPTIONS")) + QStringLiteral(":suppressions=") + suppressions);
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::SeparateChannels);
+        process.start(QString::fromLocal8Bit(qgetenv("LUMBO_PROGRAM")), {});
+    }
+    ~Program()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+    bool running() const { return process.state() == QProcess::Running; }
+    // Holds the program still, as if it were busy, and lets it go on: what comes meanwhile waits for it.
+    void pause() { ::kill(pid_t(process.processId()), SIGSTOP); }
+    void resume() { ::kill(pid_t(process.processId()), SIGCONT); }
+    // What the program wrote to its error output so far (crash and sanitizer reports).
+    QString errors()
+    {
+        errorText += QString::fromLocal8Bit(process.readAllStandardError());
+        return errorText;
+    }
+
+    QProcess process;
+
+private:
+    QTemporaryDir runtime;
+    QString errorText;
+};
+
+bool isBoxOf(const XDesktop::Window& w, const XDesktop::Window& owner)
+{
+    return w.dialog && w.transientFor == owner.id;
+}
+
+int stackIndex(const QList<XDesktop::Window>& stack, xcb_window_t id)
+{
+    for (qsizetype i = 0; i < stack.size(); ++i)
+        if (stack[i].id == id)
+            return int(i);
+    return -1;
+}
+
+// The main menu and the exercise windows all have captions that begin with the menu's.
+bool isMenuOrExercise(const XDesktop::Window& w)
+{
+    return !w.dialog && w.title.startsWith(menuTitle);
+}
+
+} // namespace
+
+class TestDesktop : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<XDesktop> desktop;
+    std::unique_ptr<Program> program;
+
+    // A fresh desktop and the program on it, up to its main menu with the keyboard focus.
+    bool startToMenu(XDesktop::Manager manager = XDesktop::Manager::Openbox)
+    {
+        if (!start(manager))
+            return false;
+        const XDesktop::Window menu = desktop->waitForTitle(menuTitle, false, windowTimeout);
+        if (!menu) {
+            qWarning("no main menu came up; the program is %s; %s", program->running() ? "running" : "gone", qPrintable(program->errors()));
+            return false;
+        }
+        return waitActive(menu.id);
+    }
+
+    bool start(XDesktop::Manager manager = XDesktop::Manager::Openbox)
+    {
+        program.reset();
+        desktop = std::make_unique<XDesktop>(manager);
+        if (!desktop->error().isEmpty()) {
+            qWarning("%s", qPrintable(desktop->error()));
+            return false;
+        }
+        program = std::make_unique<Program>(*desktop);
+        if (!program->process.waitForStarted(10000)) {
+            qWarning("the program did not start: %s", qgetenv("LUMBO_PROGRAM").constData());
+            return false;
+        }
+        return true;
+    }
+
+    // Waits until the window has the keyboard focus and the program has taken note of it, so that keys
+    // go to it.
+    bool waitActive(xcb_window_t id, int timeoutMs = windowTimeout)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        while (desktop->activeWindow() != id) {
+            if (deadline.hasExpired()) {
+                qWarning("window 0x%x did not become active (0x%x is)", id, desktop->activeWindow());
+                return false;
+            }
+            XDesktop::wait(10);
+        }
+        // The program answers a ping only after the focus change that came before it, and the second
+        // answer comes after it has acted on that change.
+        for (int i = 0; i < 2; ++i)
+            if (desktop->ping(id, timeoutMs) < 0) {
+                qWarning("window 0x%x answers no ping", id);
+                return false;
+            }
+        return true;
+    }
+
+    // A button's access key: the button is shown pressed for a moment and clicked after that, so the
+    // next keys wait for the click.
+    void pressButton(const QString& key)
+    {
+        desktop->keys({key});
+        XDesktop::wait(250);
+    }
+
+    XDesktop::Window openFromMenu(const QString& key, const QString& suffix)
+    {
+        desktop->keys({key});
+        const XDesktop::Window window = desktop->waitForTitle(menuTitle + suffix, false, windowTimeout);
+        if (window && !waitActive(window.id))
+            return {};
+        return window;
+    }
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        program.reset();
+        desktop.reset();
+    }
+
+    // The About picture during the splash: the About message stays usable, the timer waits for it, the
+    // menu follows, and nothing crashes (the sanitizer build runs this too).
+    void splashAboutPicture_data()
+    {
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::newRow("click") << false;
+        QTest::newRow("Tab and Space") << true;
+    }
+    void splashAboutPicture()
+    {
+        QFETCH(bool, byKeyboard);
+        QVERIFY(start());
+        const XDesktop::Window splash = desktop->waitForTitle(splashTitle, false, windowTimeout);
+        QVERIFY(splash);
+        if (byKeyboard) {
+            QVERIFY(waitActive(splash.id, 700));
+            desktop->keys({QStringLiteral("Tab"), QStringLiteral("space")});
+        } else {
+            // Image2 is 360 twips square at 4800, 2760 twips of the splash's content area.
+            desktop->click(desktop->geometry(splash.id).topLeft() + QPoint(332, 196));
+        }
+        const XDesktop::Window box = desktop->waitFor(
+            [&](const XDesktop::Window& w) { return isBoxOf(w, splash) && w.title == aboutBoxTitle; }, 2000);
+        QVERIFY2(box, "no About message on the splash");
+        QVERIFY2(!desktop->window(menuTitle), "the menu came before the About message: the click was too late");
+
+        // Well past the splash's 800 ms: the box and the splash are still up, and no menu covers them.
+        XDesktop::wait(1500);
+        QVERIFY2(program->running(), qPrintable(program->errors()));
+        QVERIFY(desktop->window(aboutBoxTitle, true));
+        QVERIFY(desktop->window(splashTitle));
+        QVERIFY(!desktop->window(menuTitle));
+        const QList<XDesktop::Window> stack = desktop->windows();
+        QVERIFY(stackIndex(stack, box.id) > stackIndex(stack, splash.id));
+
+        QVERIFY(waitActive(box.id));
+        desktop->keys({QStringLiteral("Return")});
+        const XDesktop::Window menu = desktop->waitForTitle(menuTitle, false, windowTimeout);
+        QVERIFY2(menu, "the menu did not follow the About message");
+        QVERIFY(desktop->waitForNo([](const XDesktop::Window& w) { return w.title == splashTitle; }));
+        QVERIFY(waitActive(menu.id));
+        desktop->keys({QStringLiteral("alt+e")});
+        QVERIFY(program->process.waitForFinished(windowTimeout));
+        QVERIFY2(program->process.exitStatus() == QProcess::NormalExit && program->process.exitCode() == 0,
+                 qPrintable(QStringLiteral("exit code %1, %2").arg(program->process.exitCode()).arg(program->errors())));
+        QVERIFY2(!program->errors().contains(QLatin1String("Sanitizer")), qPrintable(program->errors()));
+        QVERIFY2(!program->errors().contains(QLatin1String("runtime error")), qPrintable(program->errors()));
+    }
+
+    // openbox draws a close box on the splash although it asks for none: during the splash a close
+    // request does nothing, and the menu still follows.
+    void splashRefusesClose()
+    {
+        QVERIFY(start());
+        const XDesktop::Window splash = desktop->waitForTitle(splashTitle, false, windowTimeout);
+        QVERIFY(splash);
+        desktop->requestClose(splash.id);
+        QVERIFY2(desktop->waitForTitle(menuTitle, false, windowTimeout), "no menu after a close request on the splash");
+        QVERIFY(program->running());
+        QVERIFY(desktop->window(backgroundTitle));
+    }
+
+    // Every box of a row that one Next shows (capital letter, full stop, verdict) is transient for the
+    // exercise window and stands above it, whether the window is kept on top or not.
+    void boxesStandAboveTheirWindow_data()
+    {
+        QTest::addColumn<bool>("onTop");
+        QTest::newRow("on top") << true;
+        QTest::newRow("not on top") << false;
+    }
+    void boxesStandAboveTheirWindow()
+    {
+        QFETCH(bool, onTop);
+        QVERIFY(startToMenu());
+        const XDesktop::Window window = openFromMenu(QStringLiteral("alt+4"), QStringLiteral(": 4."));
+        QVERIFY(window);
+        if (!onTop) {
+            desktop->keys({QStringLiteral("alt+o"), QStringLiteral("t")});
+            QTRY_VERIFY(!desktop->states(window.id).contains(QLatin1String("_NET_WM_STATE_ABOVE")));
+            QVERIFY(waitActive(window.id));
+        }
+        pressButton(QStringLiteral("alt+s"));
+        // Lower case and no full stop, and wrong: three boxes in a row.
+        desktop->type(QStringLiteral("en tanar vagyok"));
+        desktop->keys({QStringLiteral("Return")});
+        for (int box = 1; box <= 3; ++box) {
+            const XDesktop::Window shown =
+                desktop->waitFor([&](const XDesktop::Window& w) { return w.dialog; }, windowTimeout);
+            QVERIFY2(shown, qPrintable(QStringLiteral("box %1 did not come").arg(box)));
+            QVERIFY2(isBoxOf(shown, window), qPrintable(QStringLiteral("box %1 is not transient for its window").arg(box)));
+            const QList<XDesktop::Window> stack = desktop->windows();
+            QVERIFY2(stackIndex(stack, shown.id) > stackIndex(stack, window.id),
+                     qPrintable(QStringLiteral("box %1 stands below its window").arg(box)));
+            QCOMPARE(stack.last().id, shown.id);
+            QVERIFY(waitActive(shown.id));
+            desktop->keys({QStringLiteral("Return")});
+            QVERIFY(desktop->waitForNo([&](const XDesktop::Window& w) { return w.id == shown.id; }));
+        }
+        QVERIFY(waitActive(window.id));
+        QVERIFY(!desktop->window(window.title, true));
+    }
+
+    // On Top changes only the stacking of the window that exists: the same X window, with and without
+    // the above state.
+    void onTopKeepsTheWindow()
+    {
+        QVERIFY(startToMenu());
+        const XDesktop::Window window = openFromMenu(QStringLiteral("alt+5"), QStringLiteral(": 5."));
+        QVERIFY(window);
+        const QString above = QStringLiteral("_NET_WM_STATE_ABOVE");
+        QVERIFY(desktop->states(window.id).contains(above));
+        for (bool on : {false, true, false}) {
+            desktop->keys({QStringLiteral("alt+o"), QStringLiteral("t")});
+            QTRY_COMPARE(desktop->states(window.id).contains(above), on);
+            const XDesktop::Window now = desktop->window(window.title);
+            QCOMPARE(now.id, window.id);
+            QVERIFY(waitActive(window.id));
+        }
+    }
+
+    // The outer frame (title bar and border included) is centred on the screen.
+    void framesCentred_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("splash") << QString() << splashTitle;
+        QTest::newRow("menu") << QString() << menuTitle;
+        QTest::newRow("1/a") << QStringLiteral("alt+1") << menuTitle + QStringLiteral(" 1/a.");
+        QTest::newRow("2") << QStringLiteral("alt+2") << menuTitle + QStringLiteral(": 2");
+        QTest::newRow("4") << QStringLiteral("alt+4") << menuTitle + QStringLiteral(": 4.");
+        QTest::newRow("5") << QStringLiteral("alt+5") << menuTitle + QStringLiteral(": 5.");
+        QTest::newRow("6") << QStringLiteral("alt+6") << menuTitle + QStringLiteral(": 6.");
+    }
+    void framesCentred()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, title);
+        if (title == splashTitle)
+            QVERIFY(start());
+        else
+            QVERIFY(startToMenu());
+        if (!key.isEmpty())
+            desktop->keys({key});
+        const XDesktop::Window window = desktop->waitForTitle(title, false, windowTimeout);
+        QVERIFY2(window, qPrintable(QStringLiteral("no window \"%1\"; the program is %2; %3").arg(title, program->running() ? QStringLiteral("running") : QStringLiteral("gone"), program->errors())));
+        const QSize screen = desktop->screenSize();
+        // Twice the offset of the frame's centre from the screen's: at most 1 for an odd size.
+        const auto offset = [&] {
+            const QRect f = desktop->frame(window.id);
+            return QPoint(2 * f.left() + f.width() - screen.width(), 2 * f.top() + f.height() - screen.height());
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(qAbs(offset().x()) <= 1 && qAbs(offset().y()) <= 1,
+                                  qPrintable(QStringLiteral("frame %1,%2 %3x%4, extents %5 %6 %7 %8")
+                                                 .arg(desktop->frame(window.id).x()).arg(desktop->frame(window.id).y())
+                                                 .arg(desktop->frame(window.id).width()).arg(desktop->frame(window.id).height())
+                                                 .arg(desktop->frameExtents(window.id).left()).arg(desktop->frameExtents(window.id).top())
+                                                 .arg(desktop->frameExtents(window.id).right()).arg(desktop->frameExtents(window.id).bottom())),
+                                  2000);
+        QVERIFY(!desktop->frameExtents(window.id).isNull());
+    }
+
+    // The learner restores the background window with its title bar: it stays so when the menu loads
+    // again, and comes forward behind the menu.
+    void backgroundNotMaximisedAgain()
+    {
+        QVERIFY(startToMenu());
+        const XDesktop::Window background = desktop->window(backgroundTitle);
+        QVERIFY(background);
+        const QString vertical = QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT");
+        const QString horizontal = QStringLiteral("_NET_WM_STATE_MAXIMIZED_HORZ");
+        QVERIFY(desktop->states(background.id).contains(vertical));
+        const QRect maximised = desktop->geometry(background.id);
+        desktop->setState(background.id, false, vertical, horizontal);
+        // openbox drops the states first and resizes the window after that.
+        QTRY_VERIFY(!desktop->states(background.id).contains(vertical));
+        QTRY_VERIFY(desktop->geometry(background.id) != maximised);
+        XDesktop::wait(200);
+        const QRect restored = desktop->geometry(background.id);
+
+        const XDesktop::Window window = openFromMenu(QStringLiteral("alt+4"), QStringLiteral(": 4."));
+        QVERIFY(window);
+        desktop->keys({QStringLiteral("alt+e")});
+        const XDesktop::Window menu = desktop->waitForTitle(menuTitle, false, windowTimeout);
+        QVERIFY(menu);
+        QVERIFY(waitActive(menu.id));
+        XDesktop::wait(300);
+        const QStringList states = desktop->states(background.id);
+        QVERIFY2(!states.contains(vertical) && !states.contains(horizontal), qPrintable(states.join(u' ')));
+        QCOMPARE(desktop->geometry(background.id), restored);
+        const QList<XDesktop::Window> stack = desktop->windows();
+        QVERIFY(stackIndex(stack, background.id) < stackIndex(stack, menu.id));
+    }
+
+    // Navigation keys typed while the program is busy come in at once: the window that went opens
+    // nothing more, so that one window is open in the end.
+    void twoNavigationKeysAtOnce_data()
+    {
+        QTest::addColumn<QString>("first");    // opens the window the keys go to; the menu when empty
+        QTest::addColumn<QStringList>("focus"); // keys before the program is held
+        QTest::addColumn<QStringList>("keys");
+        const QString alt1 = QStringLiteral("alt+1");
+        const QString enter = QStringLiteral("Return");
+        const QString tab = QStringLiteral("Tab");
+        QTest::newRow("menu: Alt+B Alt+1") << QString() << QStringList()
+                                           << QStringList{QStringLiteral("alt+b"), alt1};
+        QTest::newRow("exercise 1/a: Alt+4 Alt+5 Alt+6")
+            << alt1 << QStringList() << QStringList{QStringLiteral("alt+4"), QStringLiteral("alt+5"), QStringLiteral("alt+6")};
+        // Enter on a focused button clicks it at once, with no pressed look in between.
+        QTest::newRow("exercise 1/a: Enter twice on 2") << alt1 << QStringList{tab, tab, tab} << QStringList{enter, enter};
+        QTest::newRow("exercise 4: Enter twice on Close") << QStringLiteral("alt+4") << QStringList{tab}
+                                                         << QStringList{enter, enter};
+    }
+    void twoNavigationKeysAtOnce()
+    {
+        QFETCH(QString, first);
+        QFETCH(QStringList, focus);
+        QFETCH(QStringList, keys);
+        QVERIFY(startToMenu());
+        if (!first.isEmpty()) {
+            desktop->keys({first});
+            const XDesktop::Window from = desktop->waitFor(
+                [](const XDesktop::Window& w) { return isMenuOrExercise(w) && w.title != menuTitle; }, windowTimeout);
+            QVERIFY(from);
+            QVERIFY(desktop->waitForNo([](const XDesktop::Window& w) { return w.title == menuTitle; }));
+            QVERIFY(waitActive(from.id));
+        }
+        if (!focus.isEmpty()) {
+            desktop->keys(focus);
+            XDesktop::wait(200);
+        }
+        program->pause();
+        desktop->keys(keys);
+        program->resume();
+        const auto open = [this] {
+            QStringList titles;
+            for (const XDesktop::Window& w : desktop->windows())
+                if (isMenuOrExercise(w))
+                    titles.append(w.title);
+            return titles;
+        };
+        // Once the keys have been dealt with, one window is open, and it stays alone.
+        QVERIFY(program->process.state() == QProcess::Running);
+        XDesktop::wait(500);
+        QTRY_VERIFY2_WITH_TIMEOUT(open().size() == 1, qPrintable(open().join(QStringLiteral(" | "))), windowTimeout);
+        XDesktop::wait(1000);
+        QVERIFY2(open().size() == 1, qPrintable(open().join(QStringLiteral(" | "))));
+    }
+
+    // A long paste into a one-line box does not stop the program: it answers the window manager's
+    // pings within 100 ms all the while.
+    void longPasteKeepsAnswering()
+    {
+#ifdef LUMBO_UNDER_ASAN
+        // Fetching 1 MB from the clipboard alone takes some 70 ms in the normal build.
+        QSKIP("a frame's time means nothing under AddressSanitizer: the normal build measures it");
+#endif
+        QVERIFY(startToMenu());
+        const XDesktop::Window window = openFromMenu(QStringLiteral("alt+1"), QStringLiteral(" 1/a."));
+        QVERIFY(window);
+        pressButton(QStringLiteral("alt+s")); // Start puts the focus into the suffix box
+        QByteArray text;
+        while (text.size() < 1000 * 1000)
+            text += "abcdefghijklmnopqrstuvwxyz";
+        QVERIFY(desktop->setClipboard(text));
+        QVERIFY(desktop->ping(window.id, 1000) >= 0);
+        XDesktop::wait(200);
+        desktop->keys({QStringLiteral("ctrl+v")});
+        QElapsedTimer clock;
+        clock.start();
+        int pings = 0;
+        qint64 firstMiss = -1; // ms after the paste
+        int slowest = 0;       // ms; 2000 stands for no answer within 2 s
+        while (clock.elapsed() < 3000) {
+            const qint64 sent = clock.elapsed();
+            int ms = desktop->ping(window.id, 2000);
+            if (ms < 0)
+                ms = 2000;
+            slowest = qMax(slowest, ms);
+            if (ms > 100 && firstMiss < 0)
+                firstMiss = sent;
+            ++pings;
+            XDesktop::wait(20);
+        }
+        qInfo("%d pings in 3 s after the paste, the slowest answered in %d ms", pings, slowest);
+        QVERIFY(pings > 1);
+        QVERIFY2(firstMiss < 0, qPrintable(QStringLiteral("no answer within 100 ms to a ping sent %1 ms after the "
+                                                          "paste (the slowest took %2 ms)").arg(firstMiss).arg(slowest)));
+    }
+
+    // Without a window manager nobody activates the window again when a box closes; the program does,
+    // so that Alt+E closes the exercise instead of typing "e" into the box.
+    void activeAgainAfterABoxWithoutAManager()
+    {
+        QVERIFY(startToMenu(XDesktop::Manager::None));
+        const XDesktop::Window window = openFromMenu(QStringLiteral("alt+1"), QStringLiteral(" 1/a."));
+        QVERIFY(window);
+        pressButton(QStringLiteral("alt+s"));
+        desktop->type(QStringLiteral("x"));
+        desktop->keys({QStringLiteral("Return")});
+        const XDesktop::Window box =
+            desktop->waitFor([&](const XDesktop::Window& w) { return isBoxOf(w, window); }, windowTimeout);
+        QVERIFY(box);
+        QVERIFY(waitActive(box.id));
+        desktop->keys({QStringLiteral("Return")});
+        QVERIFY(desktop->waitForNo([&](const XDesktop::Window& w) { return w.id == box.id; }));
+        QVERIFY(waitActive(window.id, 2000));
+        desktop->keys({QStringLiteral("alt+e")});
+        QVERIFY(desktop->waitForTitle(menuTitle, false, windowTimeout));
+        QVERIFY(desktop->waitForNo([&](const XDesktop::Window& w) { return w.id == window.id; }));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDesktop)
+#include "tst_desktop.moc"
