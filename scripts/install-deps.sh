@@ -10,10 +10,13 @@ packages=(
   libbenchmark-dev libxcb1-dev desktop-file-utils appstream dpkg-dev
   clang libclang-rt-dev
 )
-# Extra group: "shots" for screenshots under Xvfb.
+# Extra groups: "shots" for screenshots under Xvfb; "windows" for the Windows cross-build
+# (scripts/build-windows.sh); "wine" for running the Windows build under Wine on a private X server.
 for group in "$@"; do
   case "$group" in
     shots) packages+=(xvfb openbox imagemagick xdotool) ;;
+    windows) packages+=(g++-mingw-w64-x86-64-posix zip) ;;
+    wine) packages+=(wine64 xvfb openbox xdotool x11-utils x11-xkb-utils xclip imagemagick) ;;
     *) echo "install-deps: unknown group '$group'" >&2; exit 2 ;;
   esac
 done
@@ -48,7 +51,7 @@ fi
 
 echo "install-deps: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-if ! "${sudo[@]}" apt-get update -q || ! "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"; then
+if ! "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 update -q || ! "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 install -y -q --no-install-recommends "${missing[@]}"; then
   echo "install-deps: apt-get could not install: ${missing[*]}" >&2
   exit 1
 fi
