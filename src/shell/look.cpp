@@ -57,9 +57,11 @@ void setForeground(QWidget* widget, const QColor& color)
 namespace {
 
 // A black one-pixel box laid over a control, following its size. A QFrame box on the label itself would
-// be drawn in the text's colour.
+// be drawn in the text's colour. Q_OBJECT lets findChild() tell it from any other frame on the label.
 class SingleBorder final : public QFrame
 {
+    Q_OBJECT
+
 public:
     explicit SingleBorder(QWidget* owner) : QFrame(owner)
     {
@@ -112,3 +114,5 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
     label->setAlignment(alignment);
     return label;
 }
+
+#include "look.moc"
