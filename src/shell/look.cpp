@@ -8,27 +8,6 @@
 #include <QPalette>
 #include <QWidget>
 
-void installFontSubstitutions()
-{
-    const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
-    const QStringList serif{QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")};
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
-    QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
-    QFont::insertSubstitutions(QStringLiteral("MS Serif"), serif);
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), serif);
-}
-
-QFont uiFont(const QString& family, double points, bool bold, bool italic)
-{
-    QFont f(family);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    f.setItalic(italic);
-    f.setStyleHint(family.contains(QLatin1String("Sans")) || family == QLatin1String("Arial") ? QFont::SansSerif
-                                                                                               : QFont::Serif);
-    return f;
-}
-
 void setBackground(QWidget* widget, const QColor& color)
 {
     QPalette palette = widget->palette();
