@@ -34,8 +34,8 @@ void tidyPasted(benchmark::State& state)
     for (auto _ : state) {
         QString answer = trimBlanks(pasted);
         spaces(answer);
-        const bool raised = capital(answer);
-        const bool stopped = fullstop(answer);
+        bool raised = capital(answer);
+        bool stopped = fullstop(answer);
         benchmark::DoNotOptimize(answer);
         benchmark::DoNotOptimize(raised);
         benchmark::DoNotOptimize(stopped);

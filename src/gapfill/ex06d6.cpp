@@ -30,7 +30,6 @@ FrameSettings settings()
     return s;
 }
 
-const QColor black(0x00, 0x00, 0x00);
 const QColor green(0x00, 0xFF, 0x00);
 
 GapFillSettings drillSettings()

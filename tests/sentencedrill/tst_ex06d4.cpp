@@ -9,6 +9,7 @@
 #include "registerwindows.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -184,14 +185,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("family");
         QTest::addColumn<double>("points");
         QTest::addColumn<bool>("centred");
-        const QString serif = QStringLiteral("MS Serif");
-        const QString sans = QStringLiteral("MS Sans Serif");
-        QTest::newRow("Label2") << "Label2" << twipsRect(120, 720, 4935, 375) << "" << "Arial" << 12.0 << false;
+        // The faces that stand in for "MS Serif" and "Times New Roman", "MS Sans Serif" and "Arial".
+        const QString serif = QStringLiteral("Liberation Serif");
+        const QString sans = QStringLiteral("Liberation Sans");
+        QTest::newRow("Label2") << "Label2" << twipsRect(120, 720, 4935, 375) << "" << sans << 12.0 << false;
         QTest::newRow("Text3") << "Text3" << twipsRect(240, 1080, 8895, 2535) << "#ffffdd" << serif << 13.5 << true;
         QTest::newRow("Label3") << "Label3" << twipsRect(720, 3720, 5295, 405) << "#ddffff" << serif << 13.5 << true;
         QTest::newRow("Text2") << "Text2" << twipsRect(240, 4200, 6255, 495) << "#ffffff" << serif << 13.5 << true;
         QTest::newRow("Label5") << "Label5" << twipsRect(6600, 3720, 2535, 1095) << "#ddffdd"
-                                << "Times New Roman" << 11.25 << true;
+                                << serif << 11.25 << true;
         QTest::newRow("Command9") << "Command9" << twipsRect(7560, 4800, 735, 495) << "" << sans << 9.75 << false;
         QTest::newRow("Command1") << "Command1" << twipsRect(0, 0, 1095, 495) << "" << sans << 9.75 << false;
         QTest::newRow("Command4") << "Command4" << twipsRect(1080, 0, 1095, 495) << "" << sans << 9.75 << false;
@@ -208,7 +210,7 @@ private Q_SLOTS:
         Drill d;
         auto* control = child<QWidget>(d.w, name);
         QCOMPARE(control->geometry(), place);
-        QCOMPARE(control->font().family(), family);
+        QCOMPARE(QFontInfo(control->font()).family(), family);
         QCOMPARE(control->font().pointSizeF(), points);
         QVERIFY(control->font().bold());
         if (auto* box = qobject_cast<EntryBox*>(control)) {

@@ -24,7 +24,7 @@ void prepareApplication()
         return;
     done = true;
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    installFontSubstitutions();
+    installFonts();
 }
 
 void closeAllWindows()
