@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <cmath>
 
@@ -49,12 +50,17 @@ void Module1::setTopMost(QWidget* window, bool on)
 {
     if (isTopMost(window) == on)
         return;
-    const bool shown = window->isVisible();
-    const QPoint at = window->pos();
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (shown) {
-        window->move(at);
-        window->show();
+    // A window that has its native window keeps it: the hint goes onto its QWindow, which changes only the
+    // stacking (on Windows SetWindowPos with HWND_TOPMOST or HWND_NOTOPMOST, on X11 _NET_WM_STATE_ABOVE).
+    // QWidget::setWindowFlag would hide the window and, on X11, make a new native one. The widget's own
+    // flags are then updated without telling the window system, so that they stay the one place to read.
+    if (QWindow* native = window->windowHandle()) {
+        native->setFlag(Qt::WindowStaysOnTopHint, on);
+        Qt::WindowFlags flags = window->windowFlags();
+        flags.setFlag(Qt::WindowStaysOnTopHint, on);
+        window->overrideWindowFlags(flags);
+    } else {
+        window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
     }
 }
 

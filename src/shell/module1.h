@@ -45,7 +45,7 @@ public:
     static void center(QWidget* window);
     static QPoint centeredPosition(QSize outer, QRect screen);
 
-    // Puts a window into the always-on-top band or takes it out; a shown window is shown again.
+    // Puts a window into the always-on-top band or takes it out; a shown window stays shown, in place.
     static void setTopMost(QWidget* window, bool on);
     static bool isTopMost(const QWidget* window);
 
