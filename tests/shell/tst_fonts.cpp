@@ -55,6 +55,22 @@ private Q_SLOTS:
         QCOMPARE(QRawFont::fromFont(font).fontTable("head"), compiledIn.fontTable("head"));
         QCOMPARE(QRawFont::fromFont(font).fontTable("name"), compiledIn.fontTable("name"));
     }
+
+    // Menus and message boxes use the system's dialog font. Where no face carries its name (Wine, Linux),
+    // it must come out as a sans-serif face the program knows, not as the first family the system lists.
+    void dialogFontIsASansSerifFace_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("MS Shell Dlg") << "MS Shell Dlg";
+        QTest::newRow("MS Shell Dlg 2") << "MS Shell Dlg 2";
+    }
+    void dialogFontIsASansSerifFace()
+    {
+        QFETCH(QString, family);
+        const QFontInfo info(QFont(family, 8));
+        const QStringList wanted{family, QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans")};
+        QVERIFY2(wanted.contains(info.family()), qPrintable(info.family()));
+    }
 };
 
 QTEST_MAIN(TestFonts)
