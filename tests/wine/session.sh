@@ -43,6 +43,11 @@ wine_session_start() {
   "$WINE64" cmd.exe <"$WINE_SESSION/idle" >"$WINE_SESSION/services.log" 2>&1 &
   WINE_SESSION_IDLE=$!
   exec {WINE_SESSION_IDLE_FD}>"$WINE_SESSION/idle"
+  # The prompt starts in the background; the first test must not win the race to start the services.
+  # A program run to its end here makes sure they are up (started by it or by the prompt, their output
+  # goes to the log either way).
+  "$WINE64" cmd.exe /c exit >>"$WINE_SESSION/services.log" 2>&1 </dev/null ||
+    { echo "wine session: Wine does not run programs" >&2; cat "$WINE_SESSION/services.log" >&2; return 1; }
 }
 
 wine_session_stop() {
