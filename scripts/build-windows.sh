@@ -152,7 +152,7 @@ package_version() { dpkg-query -W -f='${Version}' "$1" 2>/dev/null || echo '?'; 
 cat >"$out/versions.txt" <<EOV
 Lumbó $program_version for Windows (x86_64), built $(date -u +%F) on $(. /etc/os-release && echo "$PRETTY_NAME")
 Qt $qt_version, static, from Debian's source package qt6-base $qt_pkg_version
-Compiler: $($mingw-g++-posix --version | head -n 1) (g++-mingw-w64-x86-64-posix $(package_version g++-mingw-w64-x86-64-posix))
+Compiler: MinGW-w64 GCC $(gcc_version=$(package_version g++-mingw-w64-x86-64-posix); echo "${gcc_version%%-*}"), posix threads (g++-mingw-w64-x86-64-posix $(package_version g++-mingw-w64-x86-64-posix))
 MinGW-w64 runtime: mingw-w64-x86-64-dev $(package_version mingw-w64-x86-64-dev); binutils: binutils-mingw-w64-x86-64 $(package_version binutils-mingw-w64-x86-64)
 CMake $(cmake --version | sed -n '1s/cmake version //p'), Ninja $(ninja --version)
 DLLs it loads (all part of Windows): ${imports[*]}
