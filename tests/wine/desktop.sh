@@ -202,19 +202,28 @@ wait_no_box "$drill" "$drill_title"
 
 # On Top: the Options menu's tick takes the window out of the top-most band and puts it back, as
 # SetWindowPos(HWND_NOTOPMOST / HWND_TOPMOST) does: the same window, only its stacking changes.
+# The window manager's WM_STATE of the window is watched meanwhile: a window hidden and shown again loses
+# it (or turns Withdrawn) in between.
 on_top() { # expected state: above / normal
-  local now
+  local now spy states
+  states=$WINE_SESSION/wm-state
+  xprop -spy -id "$drill" WM_STATE >"$states" 2>&1 &
+  spy=$!
+  sleep 0.3
   keys alt+o t
   sleep 0.5
+  kill "$spy" 2>/dev/null; wait "$spy" 2>/dev/null || true
   now=$(window_named "$drill_title") || failed "the word drill went away after On Top"
   [ "$now" = "$drill" ] || failed "On Top re-created the word drill's window ($drill, then $now)"
+  grep -q 'window state: Normal' "$states" || failed "WM_STATE of the word drill could not be read: $(cat "$states")"
+  ! grep -q -E 'window state: Withdrawn|not found' "$states" || failed "On Top hid the word drill and showed it again"
   if [ "$1" = above ]; then is_above "$drill" || failed "On Top did not make the word drill top-most"
   else is_above "$drill" && failed "On Top left the word drill top-most"; fi
   return 0
 }
 on_top normal
 on_top above
-ok "On Top takes the word drill out of the top-most band and puts it back, in the same window"
+ok "On Top takes the word drill out of the top-most band and puts it back, in the same window, never hidden"
 
 # Back to the menu with Close, then exercise 2.
 activate "$drill"
