@@ -162,7 +162,8 @@ EOV
 zip_name=lumbo-$program_version-windows-x86_64.zip
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
-awk '/^## /{ on = ($0 ~ /^## Lumbó on Windows/) } on' README.md >"$stage/section.md"
+# The section's pictures stay behind: the ZIP has no docs/ folder.
+awk '/^## /{ on = ($0 ~ /^## Lumbó on Windows/) } on && !/^!\[/' README.md | cat -s >"$stage/section.md"
 [ -s "$stage/section.md" ] || fail "README.md has no section '## Lumbó on Windows'"
 { cat "$stage/section.md"; echo; echo "This copy:"; cat "$out/versions.txt"; } | sed 's/$/\r/' >"$stage/README.txt"
 cp "$out/lumbo.exe" "$stage/lumbo.exe"
