@@ -2,7 +2,8 @@
 # Installs what is missing, builds Lumbó with its tests and runs the whole suite headless: once in a
 # normal build, once more under AddressSanitizer and UndefinedBehaviorSanitizer (LUMBO_SANITIZE=0 skips that),
 # each with the desktop tests, which start the program on a private Xvfb with openbox; then a short fuzzing
-# run of every fuzz target (LUMBO_FUZZ=0 skips that, LUMBO_FUZZ_SECONDS sets its length).
+# run of every fuzz target (LUMBO_FUZZ=0 skips that, LUMBO_FUZZ_SECONDS sets its length); last, when
+# build-windows/ holds a Windows build, that build under Wine.
 set -euo pipefail
 cd "$(dirname "$0")"
 fail() { echo "test.sh: $*" >&2; exit 1; }
@@ -42,6 +43,17 @@ if [ "${LUMBO_FUZZ:-1}" != 0 ]; then
   # workers each), run: fuzz/run.sh 3600 4
   echo "== fuzzing (${LUMBO_FUZZ_SECONDS:-15} s per target) =="
   fuzz/run.sh "${LUMBO_FUZZ_SECONDS:-15}" || fail "fuzzing found a fault (see above)"
+fi
+
+# The Windows build (scripts/build-windows.sh makes it; it is not made here) under Wine.
+if [ -f build-windows/lumbo.exe ]; then
+  echo "== the Windows build under Wine =="
+  [ -z "$(find src -newer build-windows/lumbo.exe -print -quit)" ] ||
+    echo "test.sh: note: build-windows/lumbo.exe is older than src/; scripts/build-windows.sh rebuilds it"
+  tests/wine/desktop.sh build-windows/lumbo.exe || fail "the Windows build failed under Wine"
+  passed=$(( passed + 1 ))
+else
+  echo "== the Windows build under Wine: skipped (no build-windows/lumbo.exe; scripts/build-windows.sh makes it) =="
 fi
 
 echo "test.sh: $passed passed, 0 failed"

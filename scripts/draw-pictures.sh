@@ -41,6 +41,8 @@ convert -size 256x256 xc:none -fill "$green" -draw "roundrectangle 8,8 248,248 4
 for size in 16 24 32 48 64 128 256; do
   convert lumbo.png -resize ${size}x${size} "../../../data/icons/lumbo-${size}.png"
 done
+# The icon of lumbo.exe on Windows, in the sizes Explorer and the task bar use.
+convert $(printf '../../../data/icons/lumbo-%s.png ' 16 24 32 48 64 128 256) -depth 8 ../windows/lumbo.ico
 # The window icon as the program loads it: small, so that start-up does not decode a large picture.
 convert lumbo.png -resize 48x48 icon48.png
 

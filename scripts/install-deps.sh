@@ -12,12 +12,15 @@ packages=(
 )
 # Extra groups: "shots" for screenshots under Xvfb; "format" for the format targets; "desktop" for the tests
 # that run the program under a real window manager (a private Xvfb with openbox, read through XCB, driven
-# with xdotool and xclip).
+# with xdotool and xclip); "windows" for the Windows cross-build (scripts/build-windows.sh); "wine" for
+# running the Windows build under Wine on a private X server.
 for group in "$@"; do
   case "$group" in
     shots) packages+=(xvfb openbox imagemagick xdotool) ;;
     format) packages+=(clang-format) ;;
     desktop) packages+=(xvfb openbox xdotool xclip libxcb1-dev) ;;
+    windows) packages+=(g++-mingw-w64-x86-64-posix zip) ;;
+    wine) packages+=(wine64 xvfb openbox xdotool x11-utils x11-xkb-utils xclip imagemagick) ;;
     *) echo "install-deps: unknown group '$group'" >&2; exit 2 ;;
   esac
 done

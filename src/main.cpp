@@ -21,7 +21,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Lumbo"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon48.png")));
-    installFontSubstitutions();
+    installFonts();
 
     BoxMessages messages;
     MersenneRandom random;

@@ -9,27 +9,6 @@
 #include <QPushButton>
 #include <QWidget>
 
-void installFontSubstitutions()
-{
-    const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
-    const QStringList serif{QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")};
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
-    QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
-    QFont::insertSubstitutions(QStringLiteral("MS Serif"), serif);
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), serif);
-}
-
-QFont uiFont(const QString& family, double points, bool bold, bool italic)
-{
-    QFont f(family);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    f.setItalic(italic);
-    f.setStyleHint(family.contains(QLatin1String("Sans")) || family == QLatin1String("Arial") ? QFont::SansSerif
-                                                                                               : QFont::Serif);
-    return f;
-}
-
 void setBackground(QWidget* widget, const QColor& color)
 {
     QPalette palette = widget->palette();
@@ -58,9 +37,11 @@ void setForeground(QWidget* widget, const QColor& color)
 namespace {
 
 // A black one-pixel box laid over a control, following its size. A QFrame box on the label itself would
-// be drawn in the text's colour.
+// be drawn in the text's colour. Q_OBJECT lets findChild() tell it from any other frame on the label.
 class SingleBorder final : public QFrame
 {
+    Q_OBJECT
+
 public:
     explicit SingleBorder(QWidget* owner) : QFrame(owner)
     {
@@ -121,3 +102,5 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
     label->setAlignment(alignment);
     return label;
 }
+
+#include "look.moc"

@@ -1,16 +1,13 @@
 #pragma once
 
+#include "fonts.h"
+
 #include <QColor>
-#include <QFont>
 #include <QString>
 
 class QLabel;
 class QPushButton;
 class QWidget;
-
-// Fonts go by the names the layouts give; substitutions map them onto the Liberation and DejaVu families.
-void installFontSubstitutions();
-QFont uiFont(const QString& family, double points, bool bold = false, bool italic = false);
 
 // Exact colours through the palette: the background (filled) and the text of a label, box or button.
 void setBackground(QWidget* widget, const QColor& color);

@@ -114,13 +114,15 @@ void Module1::setTopMost(QWidget* window, bool on)
 {
     if (isTopMost(window) == on)
         return;
-    // QWidget::setWindowFlag would re-create a native window that exists (unmapped, with a new id): the
-    // flag goes onto the existing one, which changes only its stacking.
-    // The widget is told the same without telling the window system, so that a later show or a native
-    // window made anew carries the state too.
+    // A window that has its native window keeps it: the hint goes onto its QWindow, which changes only the
+    // stacking (on Windows SetWindowPos with HWND_TOPMOST or HWND_NOTOPMOST, on X11 _NET_WM_STATE_ABOVE).
+    // QWidget::setWindowFlag would hide the window and, on X11, make a new native one. The widget's own
+    // flags are then updated without telling the window system, so that they stay the one place to read.
     if (QWindow* native = window->windowHandle()) {
         native->setFlag(Qt::WindowStaysOnTopHint, on);
-        window->overrideWindowFlags(window->windowFlags().setFlag(Qt::WindowStaysOnTopHint, on));
+        Qt::WindowFlags flags = window->windowFlags();
+        flags.setFlag(Qt::WindowStaysOnTopHint, on);
+        window->overrideWindowFlags(flags);
     } else {
         window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
     }

@@ -10,6 +10,7 @@
 #include "registerwindows.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -184,14 +185,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("family");
         QTest::addColumn<double>("points");
         QTest::addColumn<bool>("centred");
-        const QString serif = QStringLiteral("MS Serif");
-        const QString sans = QStringLiteral("MS Sans Serif");
-        QTest::newRow("Label2") << "Label2" << QRect(8, 48, 329, 25) << "" << "Arial" << 12.0 << false;
+        // The faces that stand in for "MS Serif" and "Times New Roman", "MS Sans Serif" and "Arial".
+        const QString serif = QStringLiteral("Liberation Serif");
+        const QString sans = QStringLiteral("Liberation Sans");
+        QTest::newRow("Label2") << "Label2" << QRect(8, 48, 329, 25) << "" << sans << 12.0 << false;
         QTest::newRow("Text3") << "Text3" << QRect(16, 72, 593, 169) << "#ffffdd" << serif << 13.5 << true;
         QTest::newRow("Label3") << "Label3" << QRect(48, 248, 353, 27) << "#ddffff" << serif << 13.5 << true;
         QTest::newRow("Text2") << "Text2" << QRect(16, 280, 417, 33) << "#ffffff" << serif << 13.5 << true;
         QTest::newRow("Label5") << "Label5" << QRect(440, 248, 169, 73) << "#ddffdd"
-                                << "Times New Roman" << 11.25 << true;
+                                << serif << 11.25 << true;
         QTest::newRow("Command9") << "Command9" << QRect(504, 320, 49, 33) << "" << sans << 9.75 << false;
         QTest::newRow("Command1") << "Command1" << QRect(0, 0, 73, 33) << "" << sans << 9.75 << false;
         QTest::newRow("Command4") << "Command4" << QRect(72, 0, 73, 33) << "" << sans << 9.75 << false;
@@ -208,7 +210,7 @@ private Q_SLOTS:
         Drill d;
         auto* control = child<QWidget>(d.w, name);
         QCOMPARE(control->geometry(), place);
-        QCOMPARE(control->font().family(), family);
+        QCOMPARE(QFontInfo(control->font()).family(), family);
         QCOMPARE(control->font().pointSizeF(), points);
         QVERIFY(control->font().bold());
         if (auto* box = qobject_cast<EntryBox*>(control)) {

@@ -8,6 +8,20 @@
 
 #include <QRegularExpression>
 #include <QTest>
+#include <QWindow>
+
+namespace {
+// Counts the hide events of the widget it watches.
+struct HideCounter : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            ++count;
+        return false;
+    }
+};
+} // namespace
 
 #include <algorithm>
 
@@ -211,12 +225,33 @@ private Q_SLOTS:
         TestModule t;
         QWidget window;
         window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWindow* native = window.windowHandle();
+        HideCounter hides;
+        window.installEventFilter(&hides);
         Module1::setTopMost(&window, true);
         QVERIFY(Module1::isTopMost(&window));
         QVERIFY(window.isVisible());
+        // Only the stacking changes: the same native window carries the hint, and it was never hidden.
+        QCOMPARE(window.windowHandle(), native);
+        QVERIFY(native->flags().testFlag(Qt::WindowStaysOnTopHint));
         Module1::setTopMost(&window, false);
         QVERIFY(!Module1::isTopMost(&window));
         QVERIFY(window.isVisible());
+        QCOMPARE(window.windowHandle(), native);
+        QVERIFY(!native->flags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(hides.count, 0);
+    }
+
+    void topMostBeforeTheFirstShow()
+    {
+        TestModule t;
+        QWidget window;
+        Module1::setTopMost(&window, true);
+        QVERIFY(Module1::isTopMost(&window));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "testmodule.h"
 #include "twips.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -75,19 +76,32 @@ private Q_SLOTS:
     void singleBorderIsBlackWhateverTheTextColour_data()
     {
         QTest::addColumn<bool>("colourFirst");
-        QTest::newRow("colour, then border") << true;
-        QTest::newRow("border, then colour") << false;
+        QTest::addColumn<bool>("frameOfItsOwn");
+        QTest::addColumn<bool>("twice");
+        QTest::newRow("colour, then border") << true << false << false;
+        QTest::newRow("border, then colour") << false << false << false;
+        // Another frame on the label is not taken for the border.
+        QTest::newRow("label holding a frame of its own") << true << true << false;
+        QTest::newRow("border set twice") << true << false << true;
     }
     void singleBorderIsBlackWhateverTheTextColour()
     {
         QFETCH(bool, colourFirst);
+        QFETCH(bool, frameOfItsOwn);
+        QFETCH(bool, twice);
         QWidget parent;
         QLabel* label = makeLabel(&parent, QStringLiteral("badge"), QStringLiteral("X"),
                                   uiFont(QStringLiteral("MS Sans Serif"), 24, true), Qt::AlignCenter);
         setBackground(label, QColor(0xCC, 0x99, 0x66));
+        if (frameOfItsOwn)
+            new QFrame(label);
         if (colourFirst)
             setForeground(label, Qt::white);
         setSingleBorder(label);
+        if (twice)
+            setSingleBorder(label);
+        QCOMPARE(label->findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly).size(),
+                 1 + int(frameOfItsOwn));
         if (!colourFirst)
             setForeground(label, Qt::white);
         place(label, 0, 0, 1500, 750);

@@ -29,7 +29,7 @@ void prepareApplication()
         return;
     done = true;
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    installFontSubstitutions();
+    installFonts();
 }
 
 void closeAllWindows()

@@ -23,7 +23,7 @@ struct TestModule
     Module1 m;
 };
 
-// Qt's Fusion style and the font substitutions, as main() sets them.
+// Qt's Fusion style, the compiled-in fonts and their substitutions, as main() sets them.
 void prepareApplication();
 
 // Closes every top-level window and lets the deferred deletes run.

@@ -1,0 +1,185 @@
+#!/usr/bin/env bash
+# Cross-builds Lumbó for 64-bit Windows on Debian 12 (x86_64), from Debian's own packages:
+#   1. installs what is missing (the MinGW-w64 cross compiler, host Qt, CMake, Ninja, zip);
+#   2. builds a static Qt for Windows from the qt6-base source package of the host Qt's exact version,
+#      once, into a cache folder outside the tree (reused when present);
+#   3. builds the program with that Qt into build-windows/ and ends with one self-contained, stripped
+#      build-windows/lumbo.exe (Qt, the C++ runtime and winpthread linked in: no DLLs beside it) and a
+#      ZIP of it with the README's Windows section.
+# With --tests it also builds the Qt Test suite for Windows into build-windows-tests/ and runs it under
+# Wine on Qt's offscreen platform.
+#
+# Environment: LUMBO_QT_WINDOWS_CACHE sets the cache folder (default
+# ${XDG_CACHE_HOME:-$HOME/.cache}/lumbo/qt-windows-<Qt version>); LUMBO_JOBS the parallel jobs (default:
+# the number of cores).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+say() { echo "build-windows: $*"; }
+fail() { echo "build-windows: $*" >&2; exit 1; }
+
+with_tests=0
+for arg in "$@"; do
+  case "$arg" in
+    --tests) with_tests=1 ;;
+    *) fail "unknown argument '$arg' (the only one is --tests)" ;;
+  esac
+done
+
+mingw=x86_64-w64-mingw32
+jobs=${LUMBO_JOBS:-$(nproc)}
+
+# --- 1. What the build needs ------------------------------------------------------------------------
+command -v dpkg-query >/dev/null 2>&1 && command -v apt-get >/dev/null 2>&1 ||
+  fail "this script builds from Debian's packages and needs dpkg and apt-get (Debian 12 or later)"
+scripts/install-deps.sh windows || fail "installing the cross-build tools failed (see above)"
+
+# The Windows Qt is built from the source of the very Qt the host runs: its moc, rcc and uic (from
+# qt6-base-dev-tools) generate the code, and they must match the Qt they generate for.
+qt_pkg_version=$(dpkg-query -W -f='${Version}' libqt6core6 2>/dev/null) ||
+  fail "the host Qt (libqt6core6) is not installed"
+qt_version=${qt_pkg_version%%+*}
+qt_version=${qt_version#*:}
+# Everything of the Windows Qt lives in one folder of its own: the source, the build (removed when done)
+# and the installed Qt.
+cache=${LUMBO_QT_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/lumbo/qt-windows-$qt_version}
+prefix=$cache/qt
+toolchain=$root/cmake/mingw-w64-x86_64.cmake
+host_info=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || echo x86_64-linux-gnu)/cmake/Qt6HostInfo
+[ -d "$host_info" ] || fail "the host Qt's CMake files are missing ($host_info); install qt6-base-dev"
+
+# --- 2. Qt for Windows, built once -----------------------------------------------------------------
+# The source comes through apt-get source, from a deb-src list of our own (the system's apt sources stay
+# as they are), so that apt checks it against Debian's signed Sources index; the version is pinned to
+# the host's exactly. dpkg-source unpacks it with Debian's patches applied, as Debian built the host Qt.
+fetch_qt_source() {
+  local apt=$cache/apt codename
+  codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+  [ -n "$codename" ] || fail "cannot tell the Debian release from /etc/os-release"
+  mkdir -p "$apt/lists/partial" "$apt/archives/partial" "$cache/src"
+  cat >"$apt/sources.sources" <<EOF
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: $codename $codename-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb-src
+URIs: http://deb.debian.org/debian-security
+Suites: $codename-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+  local opts=(-o "Dir::Etc::SourceList=$apt/sources.sources" -o Dir::Etc::SourceParts=/nonexistent
+              -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt" -o Dir::Cache::pkgcache=
+              -o Dir::Cache::srcpkgcache= -o APT::Sandbox::User="$(id -un)")
+  say "fetching the source of qt6-base $qt_pkg_version"
+  apt-get "${opts[@]}" -q update || fail "apt-get update of the source list failed"
+  (cd "$cache/src" && apt-get "${opts[@]}" -q source --download-only "qt6-base=$qt_pkg_version") ||
+    fail "apt-get source qt6-base=$qt_pkg_version failed"
+  rm -rf "$cache/src/qt6-base"
+  (cd "$cache/src" && dpkg-source -x "qt6-base_${qt_pkg_version#*:}.dsc" qt6-base) ||
+    fail "unpacking the Qt source failed"
+}
+
+# Options: static Qt and static C/C++ runtime, so the program is one .exe. Debian's source lacks the
+# bundled SQLite (so no Qt SQL) and the tablet header wintab.h (so no tablet events); with DirectWrite
+# on, the static link misses QWindowsDirectWriteFontDatabase, so the GDI font database is used.
+qt_configure_options=(
+  -xplatform win32-g++ -qt-host-path /usr -static -static-runtime -release
+  -no-feature-sql -no-feature-dbus -no-opengl -no-feature-tabletevent
+  -no-feature-direct2d -no-feature-directwrite -no-feature-directwrite3
+  -nomake examples -nomake tests
+)
+
+build_qt() {
+  local src=$cache/src/qt6-base build=$cache/build start=$SECONDS
+  [ -x "$src/configure" ] || fetch_qt_source
+  say "building Qt $qt_version for Windows into $prefix (takes a while: some ten minutes on 12 cores)"
+  rm -rf "$build" "$prefix"
+  mkdir -p "$build"
+  (cd "$build" && "$src/configure" -prefix "$prefix" "${qt_configure_options[@]}" -- \
+     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQt6HostInfo_DIR="$host_info") ||
+    fail "configuring Qt for Windows failed (log: $build/CMakeFiles/CMakeOutput.log)"
+  cmake --build "$build" --parallel "$jobs" || fail "building Qt for Windows failed"
+  cmake --install "$build" || fail "installing Qt for Windows into $prefix failed"
+  echo "$qt_pkg_version" >"$prefix/lumbo-qt-source-version"
+  echo "$(( SECONDS - start )) s on $jobs jobs, $(date -u +%F)" >"$prefix/lumbo-build-time"
+  rm -rf "$build" "$src"
+  say "Qt for Windows built in $(( SECONDS - start )) s"
+}
+
+if [ "$(cat "$prefix/lumbo-qt-source-version" 2>/dev/null)" = "$qt_pkg_version" ] &&
+   [ -x "$prefix/bin/qt-cmake" ]; then
+  say "using Qt $qt_version for Windows from $prefix (built in $(cat "$prefix/lumbo-build-time" 2>/dev/null || echo '?'))"
+else
+  build_qt
+fi
+
+# --- 3. The program --------------------------------------------------------------------------------
+# -static links libgcc, libstdc++ and winpthread into the .exe as well, so that nothing but Windows' own
+# DLLs is needed beside it.
+configure_program() { # build-folder tests(ON/OFF) extra-cmake-arguments...
+  local dir=$1 tests=$2
+  shift 2
+  "$prefix/bin/qt-cmake" -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DLUMBO_TESTS="$tests" -DLUMBO_BENCH=OFF -DCMAKE_EXE_LINKER_FLAGS=-static \
+    -DQt6HostInfo_DIR="$host_info" "$@" || fail "configuring $dir failed"
+}
+out=$root/build-windows
+say "building the program into $out"
+configure_program "$out" OFF
+cmake --build "$out" --parallel "$jobs" || fail "building the program failed"
+$mingw-strip -o "$out/lumbo.exe" "$out/src/lumbo.exe" || fail "stripping lumbo.exe failed"
+
+# Nothing that only MinGW or Qt ships may be left among the DLLs that the .exe loads.
+mapfile -t imports < <($mingw-objdump -p "$out/lumbo.exe" | sed -n 's/^[[:space:]]*DLL Name: //p')
+mapfile -t shipped < <(find /usr/lib/gcc/$mingw /usr/$mingw "$prefix" -iname '*.dll' -printf '%f\n' | sort -uf)
+for dll in "${imports[@]}"; do
+  for s in "${shipped[@]}"; do
+    [ "${dll,,}" != "${s,,}" ] || fail "lumbo.exe still needs $dll beside it"
+  done
+done
+
+# Explorer's icon and the file's version come from the .exe's resources.
+resources=$($mingw-windres -i "$out/lumbo.exe" -O rc 2>/dev/null) || fail "cannot read the resources of lumbo.exe"
+grep -q 'RT_GROUP_ICON' <<<"$resources" || fail "lumbo.exe has no icon resource"
+grep -q 'VERSIONINFO' <<<"$resources" || fail "lumbo.exe has no version resource"
+
+# The versions that went into this build.
+program_version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/CMakeCache.txt")
+package_version() { dpkg-query -W -f='${Version}' "$1" 2>/dev/null || echo '?'; }
+cat >"$out/versions.txt" <<EOV
+Lumbó $program_version for Windows (x86_64), built $(date -u +%F) on $(. /etc/os-release && echo "$PRETTY_NAME")
+Qt $qt_version, static, from Debian's source package qt6-base $qt_pkg_version
+Compiler: MinGW-w64 GCC $(gcc_version=$(package_version g++-mingw-w64-x86-64-posix); echo "${gcc_version%%-*}"), posix threads (g++-mingw-w64-x86-64-posix $(package_version g++-mingw-w64-x86-64-posix))
+MinGW-w64 runtime: mingw-w64-x86-64-dev $(package_version mingw-w64-x86-64-dev); binutils: binutils-mingw-w64-x86-64 $(package_version binutils-mingw-w64-x86-64)
+CMake $(cmake --version | sed -n '1s/cmake version //p'), Ninja $(ninja --version)
+DLLs it loads (all part of Windows): ${imports[*]}
+EOV
+
+# The ZIP: the program and the README's Windows section, with Windows line ends for Notepad.
+zip_name=lumbo-$program_version-windows-x86_64.zip
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+# The section's pictures stay behind: the ZIP has no docs/ folder.
+awk '/^## /{ on = ($0 ~ /^## Lumbó on Windows/) } on && !/^!\[/' README.md | cat -s >"$stage/section.md"
+[ -s "$stage/section.md" ] || fail "README.md has no section '## Lumbó on Windows'"
+{ cat "$stage/section.md"; echo; echo "This copy:"; cat "$out/versions.txt"; } | sed 's/$/\r/' >"$stage/README.txt"
+cp "$out/lumbo.exe" "$stage/lumbo.exe"
+rm -f "$out/$zip_name"
+(cd "$stage" && TZ=UTC touch -d "@$(git -C "$root" log -1 --format=%ct 2>/dev/null || date +%s)" lumbo.exe README.txt &&
+  zip -q -X "$out/$zip_name" lumbo.exe README.txt) || fail "packing the ZIP failed"
+
+say "versions used:"
+sed 's/^/  /' "$out/versions.txt"
+say "done: $out/lumbo.exe ($(stat -c %s "$out/lumbo.exe") bytes, stripped, no DLLs beside it) and $out/$zip_name"
+
+# --- 4. The test suite for Windows, under Wine ---------------------------------------------------
+if [ "$with_tests" = 1 ]; then
+  tests_out=$root/build-windows-tests
+  say "building the test suite for Windows into $tests_out"
+  configure_program "$tests_out" ON -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tests/wine/wine.sh"
+  cmake --build "$tests_out" --parallel "$jobs" || fail "building the test suite for Windows failed"
+  tests/wine/suite.sh "$tests_out" || fail "some tests failed under Wine"
+fi

@@ -1,0 +1,63 @@
+# Sourced by the scripts that run Windows builds under Wine: a private X server (Xvfb on a display it
+# picks itself) with openbox as the window manager, and a fresh Wine prefix, all in one temporary
+# folder that wine_session_stop removes again.
+#   wine_session_start   sets DISPLAY, WINEPREFIX and WINE_SESSION (the folder), starts X and openbox,
+#                        and lets Wine make its prefix
+#   wine_session_stop    ends Wine, openbox and X, and removes the folder
+
+WINE64=${WINE64:-/usr/lib/wine/wine64}
+WINESERVER=${WINESERVER:-/usr/lib/wine/wineserver}
+
+wine_session_start() {
+  local i
+  WINE_SESSION=$(mktemp -d "${TMPDIR:-/tmp}/lumbo-wine.XXXXXX")
+  # -displayfd: Xvfb takes the first free display and writes its number when it is ready.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WINE_SESSION/display" \
+    >"$WINE_SESSION/xvfb.log" 2>&1 &
+  WINE_SESSION_XVFB=$!
+  for i in $(seq 100); do
+    [ -s "$WINE_SESSION/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$WINE_SESSION/display" ] || { echo "wine session: Xvfb did not start" >&2; cat "$WINE_SESSION/xvfb.log" >&2; return 1; }
+  export DISPLAY=:$(head -n 1 "$WINE_SESSION/display")
+  openbox >"$WINE_SESSION/openbox.log" 2>&1 &
+  WINE_SESSION_WM=$!
+  # The window manager is up once it has claimed the screen (_NET_SUPPORTING_WM_CHECK on the root).
+  for i in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+  done
+  export WINEPREFIX=$WINE_SESSION/prefix WINEARCH=win64
+  export WINEDEBUG=${WINEDEBUG:--all}
+  # No Mono and no Gecko: Wine would offer to download them, and nothing here needs them.
+  export WINEDLLOVERRIDES="mscoree,mshtml="
+  "$WINE64" wineboot --init >"$WINE_SESSION/wineboot.log" 2>&1 || true
+  "$WINESERVER" -w
+  [ -d "$WINEPREFIX/drive_c/windows/system32" ] ||
+    { echo "wine session: Wine could not make its prefix" >&2; cat "$WINE_SESSION/wineboot.log" >&2; return 1; }
+  # Wine's own services start with the first Windows program and inherit its output; if that were a
+  # test's, the test would look unfinished until they end. A command prompt waiting on an input that
+  # never comes starts them here, with their output in the session's log, and keeps them running.
+  mkfifo "$WINE_SESSION/idle"
+  "$WINE64" cmd.exe <"$WINE_SESSION/idle" >"$WINE_SESSION/services.log" 2>&1 &
+  WINE_SESSION_IDLE=$!
+  exec {WINE_SESSION_IDLE_FD}>"$WINE_SESSION/idle"
+  # The prompt starts in the background; the first test must not win the race to start the services.
+  # A program run to its end here makes sure they are up (started by it or by the prompt, their output
+  # goes to the log either way).
+  "$WINE64" cmd.exe /c exit >>"$WINE_SESSION/services.log" 2>&1 </dev/null ||
+    { echo "wine session: Wine does not run programs" >&2; cat "$WINE_SESSION/services.log" >&2; return 1; }
+}
+
+wine_session_stop() {
+  [ -n "${WINE_SESSION:-}" ] || return 0
+  [ -z "${WINE_SESSION_IDLE_FD:-}" ] || exec {WINE_SESSION_IDLE_FD}>&-
+  WINE_SESSION_IDLE_FD=
+  "$WINESERVER" -k 2>/dev/null || true
+  "$WINESERVER" -w 2>/dev/null || true
+  kill "${WINE_SESSION_IDLE:-}" "${WINE_SESSION_WM:-}" "${WINE_SESSION_XVFB:-}" 2>/dev/null || true
+  wait "${WINE_SESSION_IDLE:-}" "${WINE_SESSION_WM:-}" "${WINE_SESSION_XVFB:-}" 2>/dev/null || true
+  rm -rf "$WINE_SESSION"
+  WINE_SESSION=
+}
