@@ -52,11 +52,11 @@ alap::alap(Module1& module) : QMainWindow(nullptr), m(module)
     setRaisedPanel(Panel3D1);
     place(Panel3D1, 240, 240, 5535, 750);
 
-    const QPixmap picture(QStringLiteral(":/pictures/pencil.png"));
+    const QIcon pencil(picture("pencil"));
     for (int r = 0; r < 8; ++r) {
         const Row& row = rows[r];
         const int top = 1320 + 600 * r;
-        auto* button = new QPushButton(QIcon(picture), QString::fromUtf16(row.caption), content);
+        auto* button = new QPushButton(pencil, QString::fromUtf16(row.caption), content);
         button->setObjectName(QLatin1String(row.button));
         button->setFont(uiFont(QStringLiteral("MS Sans Serif"), 13.5, true));
         button->setIconSize(QSize(tw(330), tw(330)));

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
-#include <QRegularExpression>
 #include <QWidget>
 
 QRect twipsRect(int left, int top, int width, int height)
@@ -48,6 +47,20 @@ void widen(QRect& rect, int width, Qt::Alignment alignment)
         rect.setWidth(width);
 }
 
+// A caption as a button shows it: "&" marks the access key and is not shown, "&&" shows one "&". (A
+// regular expression would load and compile PCRE2 at start-up for this.)
+QString shownCaption(const QString& caption)
+{
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;
+        shown.append(caption[i]);
+    }
+    return shown;
+}
+
 } // namespace
 
 void fitText(QWidget* control)
@@ -86,8 +99,7 @@ void fitText(QWidget* control)
             widen(wanted, label->sizeHint().width(), label->alignment());
         }
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-        QString caption = button->text();
-        caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        const QString caption = shownCaption(button->text());
         constexpr int padding = 8;
         int width = button->fontMetrics().horizontalAdvance(caption) + padding;
         if (!button->icon().isNull())
