@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${RUNS:-15}
-scripts/install-deps.sh shots
+scripts/install-deps.sh test shots
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMBO_TESTS=OFF >/dev/null
 cmake --build build-release >/dev/null
 
