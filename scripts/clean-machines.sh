@@ -15,7 +15,7 @@
 #                   by debootstrap is kept there as base-RELEASE and copied for every fresh chroot
 #   LUMBO_MIRROR    the Debian mirror (default http://deb.debian.org/debian)
 #   LUMBO_DISPLAY   the X display number to start Xvfb on for the picture checks (default: a free one)
-#   LUMBO_KEEP=1    keeps the chroots with the package installed (for screenshots of every window)
+#   LUMBO_KEEP=1    keeps the chroots, the package installed again after the removal (for screenshots)
 #   LUMBO_SANITIZE, LUMBO_FUZZ, LUMBO_FUZZ_SECONDS are handed to ./test.sh
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -212,7 +212,8 @@ try_package() {
       step "$release" "$label: X11 screen" screen "$dir" /usr/bin/lumbo "$root/installed-$release.xwd" \
         && step "$release" "$label: fonts as built" same_screen "$reference" "$root/installed-$release.xwd"
     fi
-    [ "${LUMBO_KEEP:-0}" = 1 ] || step "$release" "$label: remove" remove_package "$dir"
+    step "$release" "$label: remove" remove_package "$dir"
+    [ "${LUMBO_KEEP:-0}" = 1 ] && step "$release" "$label: installed again" install_package "$dir" "$deb"
   fi
   unmount_chroot "$dir"
   [ "${LUMBO_KEEP:-0}" = 1 ] || rm -rf "$dir"
