@@ -36,7 +36,8 @@ failures=0
 step() {
   local release=$1 name=$2 log started rc
   shift 2
-  log="$root/logs/$release-${name// /-}.log"
+  log=${name//[^A-Za-z0-9.]/-}
+  log="$root/logs/$release-${log#.}.log"
   started=$SECONDS
   "$@" >"$log" 2>&1
   rc=$?
@@ -144,7 +145,7 @@ lint() {
   # Errors and warnings fail; the informational tags are listed in the log.
   inside "$dir" sh -c 'lintian --info --display-info --pedantic /root/lumbo/build-release/lumbo_*.deb; \
     lintian --fail-on error,warning /root/lumbo/build-release/lumbo_*.deb >/dev/null' || return 1
-  echo "lintian: no error or warning ($(grep -c '^[IP]:' "$root/logs/$2-lintian.log") informational tags, see the log)"
+  echo "lintian: no error or warning ($(grep -c '^[IP]:' "$root/logs/$2-lintian.log" || true) informational tags, see the log)"
 }
 
 # screen DIR PROGRAM OUT: the screen of a private Xvfb in the chroot 3 s after PROGRAM started (the main
