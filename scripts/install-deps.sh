@@ -13,7 +13,7 @@ packages=(
 )
 for group in "$@"; do
   case "$group" in
-    test) packages+=(libbenchmark-dev libxcb1-dev libxcb-damage0-dev desktop-file-utils appstream
+    test) packages+=(fonts-dejavu-core libbenchmark-dev libxcb1-dev libxcb-damage0-dev desktop-file-utils appstream
                      dpkg-dev file clang libclang-rt-dev) ;;
     package) packages+=(dpkg-dev file lintian) ;;
     shots) packages+=(xvfb openbox imagemagick xdotool) ;;

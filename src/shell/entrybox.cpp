@@ -1,5 +1,7 @@
 #include "entrybox.h"
 
+#include "twips.h"
+
 #include "accent.h"
 
 #include <QAbstractButton>
@@ -27,6 +29,9 @@ QString EntryBox::text() const
 void EntryBox::setText(const QString& text)
 {
     setPlainText(text);
+    // A placed locked box holds on one line what the program writes into it.
+    if (isReadOnly() && property("lumboPlace").isValid())
+        fitText(this);
 }
 
 void EntryBox::appendText(const QString& text)

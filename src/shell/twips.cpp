@@ -1,10 +1,16 @@
 #include "twips.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QWidget>
+
+#include <algorithm>
+#include <vector>
 
 QRect twipsRect(int left, int top, int width, int height)
 {
@@ -71,10 +77,8 @@ void fitText(QWidget* control)
     QRect wanted = given;
     if (auto* label = qobject_cast<QLabel*>(control)) {
         if (label->text().isEmpty() || label->pixmap().isNull() == false) {
-            control->setGeometry(given);
-            return;
-        }
-        if (label->wordWrap()) {
+            // Nothing to fit.
+        } else if (label->wordWrap()) {
             // Widen a wrapped label (about its centre when centred) until its lines fit its height;
             // when even twice the width does not do, let it grow downwards instead.
             int width = given.width();
@@ -105,8 +109,80 @@ void fitText(QWidget* control)
         if (!button->icon().isNull())
             width += button->iconSize().width() + 4;
         widen(wanted, width, Qt::AlignHCenter);
+        // The caption's line whole, with the frame's and the focus mark's room above and below.
+        wanted.setHeight(std::max(wanted.height(), button->fontMetrics().height() + padding));
+    } else if (auto* selector = qobject_cast<QComboBox*>(control)) {
+        // The widest entry beside the arrow, and its line whole.
+        widen(wanted, selector->sizeHint().width(), Qt::AlignLeft);
+        wanted.setHeight(std::max(wanted.height(), selector->fontMetrics().height() + 6));
+    } else if (auto* box = qobject_cast<QTextEdit*>(control);
+               box && box->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
+        // A one-line box shows its line whole. The text it holds when it is placed, and any text the
+        // program writes into a locked box, stands on one line; what the learner types is not fitted.
+        const int margins = 2 * (qRound(box->document()->documentMargin()) + box->frameWidth());
+        wanted.setHeight(std::max(wanted.height(), box->fontMetrics().height() + margins));
+        const QString text = box->toPlainText();
+        const bool placing = !control->property("lumboFitted").isValid();
+        if ((placing || box->isReadOnly()) && !text.isEmpty() && !text.contains(u'\n')) {
+            constexpr int caret = 2;
+            widen(wanted, box->fontMetrics().horizontalAdvance(text) + margins + caret,
+                  box->document()->defaultTextOption().alignment());
+        }
     }
+    control->setProperty("lumboFitted", wanted);
     control->setGeometry(wanted);
+    if (control->parentWidget())
+        keepApart(control->parentWidget());
+}
+
+void keepApart(QWidget* parent)
+{
+    struct Placed
+    {
+        QWidget* control;
+        QRect given;
+        QRect rect;
+    };
+    std::vector<Placed> placed;
+    for (QObject* object : parent->children()) {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (!child || child->isWindow())
+            continue;
+        const QRect given = child->property("lumboPlace").toRect();
+        const QRect fitted = child->property("lumboFitted").toRect();
+        if (given.isValid() && fitted.isValid())
+            placed.push_back({child, given, fitted});
+    }
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const Placed& a, const Placed& b) { return a.given.left() < b.given.left(); });
+    // Left to right: a control that was given a place to the right of another on the same row keeps the
+    // given distance to it, however much that one grew (or was pushed).
+    // Nothing grows out over the parent's left edge either.
+    for (size_t i = 0; i < placed.size(); ++i) {
+        Placed& b = placed[i];
+        if (b.rect.left() < 0)
+            b.rect.moveLeft(0);
+        for (size_t j = 0; j < i; ++j) {
+            const Placed& a = placed[j];
+            const bool sameRow = a.given.top() <= b.given.bottom() && b.given.top() <= a.given.bottom();
+            // (Neighbours whose given places touch or overlap by a rounding pixel count as neighbours.)
+            if (!sameRow || b.given.left() <= a.given.center().x())
+                continue;
+            const int needed = a.rect.right() + (b.given.left() - a.given.right());
+            if (b.rect.left() < needed)
+                b.rect.moveLeft(needed);
+        }
+    }
+    QSize reach;
+    for (const Placed& p : placed) {
+        if (p.control->geometry() != p.rect)
+            p.control->setGeometry(p.rect);
+        reach = reach.expandedTo(QSize(p.rect.right() + 1, p.rect.bottom() + 1));
+    }
+    // A content area whose size is already fixed grows to hold what was pushed out of it.
+    if (parent->minimumSize() == parent->maximumSize() && parent->minimumWidth() > 0
+        && !parent->size().expandedTo(reach).isEmpty() && parent->size().expandedTo(reach) != parent->size())
+        parent->setFixedSize(parent->size().expandedTo(reach));
 }
 
 void setContentSize(QWidget* content, int width, int height)
