@@ -149,15 +149,16 @@ lint() {
 }
 
 # screen DIR PROGRAM OUT: the screen of a private Xvfb in the chroot 3 s after PROGRAM started (the main
-# menu over the background window), copied to OUT; fails when the program said anything on stderr.
+# menu over the background window; no pointer drawn), copied to OUT; fails when the program said anything
+# on stderr.
 screen() {
   local dir=$1 program=$2 out=$3
   inside "$dir" sh -c 'command -v Xvfb >/dev/null || apt-get -o DPkg::Lock::Timeout=900 install -y -q --no-install-recommends xvfb xauth' \
     >/dev/null || return 1
   inside "$dir" sh -c '
     rm -rf /tmp/fb && mkdir -p /tmp/fb
-    if [ -n "$0" ]; then Xvfb "$0" -fbdir /tmp/fb -screen 0 1280x1024x24 -dpi 96 -nolisten tcp & x=$!; d=$0; sleep 1
-    else exec 3>/tmp/display; Xvfb -displayfd 3 -fbdir /tmp/fb -screen 0 1280x1024x24 -dpi 96 -nolisten tcp & x=$!
+    if [ -n "$0" ]; then Xvfb "$0" -fbdir /tmp/fb -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -nocursor & x=$!; d=$0; sleep 1
+    else exec 3>/tmp/display; Xvfb -displayfd 3 -fbdir /tmp/fb -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -nocursor & x=$!
          while [ ! -s /tmp/display ]; do sleep 0.1; done; d=:$(cat /tmp/display); fi
     DISPLAY=$d QT_QPA_PLATFORM=xcb "$1" 2>/tmp/program.err & p=$!
     sleep 3
