@@ -164,8 +164,11 @@ void keepApart(QWidget* parent)
             b.rect.moveLeft(0);
         for (size_t j = 0; j < i; ++j) {
             const Placed& a = placed[j];
-            const bool sameRow = a.given.top() <= b.given.bottom() && b.given.top() <= a.given.bottom();
-            // (Neighbours whose given places touch or overlap by a rounding pixel count as neighbours.)
+            // On one row: they share at least half the height of the lower one (two rows of buttons that
+            // overlap by a rounding pixel are two rows). Neighbours whose places touch or overlap by a
+            // rounding pixel are neighbours.
+            const int shared = std::min(a.given.bottom(), b.given.bottom()) - std::max(a.given.top(), b.given.top()) + 1;
+            const bool sameRow = 2 * shared >= std::min(a.given.height(), b.given.height());
             if (!sameRow || b.given.left() <= a.given.center().x())
                 continue;
             const int needed = a.rect.right() + (b.given.left() - a.given.right());
