@@ -112,6 +112,7 @@ ex06d2::ex06d2(Module1& module) : GapFillWindow(module, settings(), drillSetting
     Text2->setAlignment(Qt::AlignRight);
     Text2->setColors(paleRed, black);
     Text2->setCaretToEndOnFocus(true);
+    Text2->setFitsText(true);
     Text2->setText(lastWord);
     useNext(Text2);
     Text2->setAccessibleName(QStringLiteral("Word before gap 16"));

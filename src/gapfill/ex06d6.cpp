@@ -130,6 +130,7 @@ ex06d6::ex06d6(Module1& module) : GapFillWindow(module, settings(), drillSetting
         box->setSmall();
         box->setAlignment(Qt::AlignHCenter);
         box->setAccentKeys(false);
+        box->setFitsText(true);
         box->setText(QString::fromUtf16(b.text));
         useNext(box);
         place(box, b.left, b.top, b.width, 435);
@@ -162,6 +163,7 @@ void ex06d6::loadExercise()
     for (const Person& p : persons)
         Karin->addItem(QString::fromUtf16(p.entry));
     Karin->setCurrentIndex(0);
+    fitText(Karin);
     person = 0;
     ige3lista();
 }

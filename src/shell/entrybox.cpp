@@ -29,8 +29,7 @@ QString EntryBox::text() const
 void EntryBox::setText(const QString& text)
 {
     setPlainText(text);
-    // A placed locked box holds on one line what the program writes into it.
-    if (isReadOnly() && property("lumboPlace").isValid())
+    if (property("lumboFitsText").toBool() && property("lumboPlace").isValid())
         fitText(this);
 }
 
@@ -75,6 +74,11 @@ void EntryBox::setAlignment(Qt::Alignment alignment)
     QTextOption option = document()->defaultTextOption();
     option.setAlignment(alignment);
     document()->setDefaultTextOption(option);
+}
+
+void EntryBox::setFitsText(bool on)
+{
+    setProperty("lumboFitsText", on);
 }
 
 void EntryBox::setSmall()

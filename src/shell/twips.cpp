@@ -117,13 +117,14 @@ void fitText(QWidget* control)
         wanted.setHeight(std::max(wanted.height(), selector->fontMetrics().height() + 6));
     } else if (auto* box = qobject_cast<QTextEdit*>(control);
                box && box->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
-        // A one-line box shows its line whole. The text it holds when it is placed, and any text the
-        // program writes into a locked box, stands on one line; what the learner types is not fitted.
+        // A one-line box shows its line whole. The text it holds when it is placed, and in a box of the
+        // exercise's text (EntryBox::setFitsText) every text the program writes into it, stands on one
+        // line; what the learner types is not fitted.
         const int margins = 2 * (qRound(box->document()->documentMargin()) + box->frameWidth());
         wanted.setHeight(std::max(wanted.height(), box->fontMetrics().height() + margins));
         const QString text = box->toPlainText();
         const bool placing = !control->property("lumboFitted").isValid();
-        if ((placing || box->isReadOnly()) && !text.isEmpty() && !text.contains(u'\n')) {
+        if ((placing || box->property("lumboFitsText").toBool()) && !text.isEmpty() && !text.contains(u'\n')) {
             constexpr int caret = 2;
             widen(wanted, box->fontMetrics().horizontalAdvance(text) + margins + caret,
                   box->document()->defaultTextOption().alignment());

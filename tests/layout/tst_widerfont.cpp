@@ -168,6 +168,16 @@ private Q_SLOTS:
             if (!measured.overlaps.count(pair))
                 newOverlaps << pair.first + QStringLiteral(" / ") + pair.second;
         QVERIFY2(newOverlaps.isEmpty(), qPrintable(newOverlaps.join(QStringLiteral(", "))));
+
+        // Exercise 6 told by each person: the text that changes still shows whole.
+        if (auto* selector = w->findChild<QComboBox*>(QStringLiteral("Karin"))) {
+            for (int i = 0; i < selector->count(); ++i) {
+                selector->setCurrentIndex(i);
+                Q_EMIT selector->activated(i);
+                const Seen told = look(w);
+                QVERIFY2(told.clipped.isEmpty(), qPrintable(selector->itemText(i) + QLatin1String(": ") + told.clipped.join(QLatin1Char('\n'))));
+            }
+        }
     }
 };
 
