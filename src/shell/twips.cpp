@@ -156,8 +156,8 @@ void keepApart(QWidget* parent)
     }
     std::stable_sort(placed.begin(), placed.end(),
                      [](const Placed& a, const Placed& b) { return a.given.left() < b.given.left(); });
-    // Left to right: a control that was given a place to the right of another on the same row keeps the
-    // given distance to it, however much that one grew (or was pushed).
+    // Left to right: a control that was given a place to the right of another on the same row is never
+    // covered by it, however much that one grew (or was pushed).
     // Nothing grows out over the parent's left edge either.
     for (size_t i = 0; i < placed.size(); ++i) {
         Placed& b = placed[i];
@@ -172,7 +172,10 @@ void keepApart(QWidget* parent)
             const bool sameRow = 2 * shared >= std::min(a.given.height(), b.given.height());
             if (!sameRow || b.given.left() <= a.given.center().x())
                 continue;
-            const int needed = a.rect.right() + (b.given.left() - a.given.right());
+            // Pieces that touch (a text and its gap) keep touching, and a few pixels between two stay;
+            // a wider space is room that a grown control may take before it pushes.
+            constexpr int kept = 4;
+            const int needed = a.rect.right() + 1 + std::min(b.given.left() - a.given.right() - 1, kept);
             if (b.rect.left() < needed)
                 b.rect.moveLeft(needed);
         }
