@@ -20,11 +20,12 @@ run_suite() {
   passed=$(( passed + $(sed -n 's/.* tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$log" | tail -n 1) ))
   rm -f "$log"
 }
-scripts/install-deps.sh desktop || fail "setting up the build tools failed (see above)"
+scripts/install-deps.sh test desktop || fail "setting up the build tools failed (see above)"
 export QT_QPA_PLATFORM=offscreen
 
 echo "== build and test =="
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMBO_DESKTOP_TESTS=ON || fail "configuring failed: is Qt 6.4 or later installed (Debian/Ubuntu: qt6-base-dev)?"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMBO_TESTS=ON -DLUMBO_BENCH=ON -DLUMBO_DESKTOP_TESTS=ON \
+  || fail "configuring failed: is Qt 6.4 or later installed (Debian/Ubuntu: qt6-base-dev)?"
 cmake --build build || fail "building failed"
 run_suite build || fail "some tests failed"
 

@@ -1,8 +1,13 @@
-// Start-up of two programs, side by side: the time from process start to its first window on screen,
-// and its resident memory once the window whose title contains a given text is up. Runs alternate
-// between the programs; medians and their ratio are printed. Needs an X display (bench/run.sh starts Xvfb).
+// Start-up of several programs, side by side, watched from outside through the X server: the time from
+// process start to its first window mapped and to the first pixels painted into it (XDamage), to the
+// main menu painted, and the resident memory once the main menu is up. Runs alternate between the
+// programs; medians, quartiles and the ratio to the last program (the floor) are printed. Needs an X
+// display with the Damage extension (bench/run.sh starts Xvfb).
 //
-//   startup RUNS TITLE_A TITLE_B -- PROGRAM_A [ARGS] -- PROGRAM_B [ARGS]
+//   startup RUNS MENU_TITLE PROGRAM [ARGS] [-- MENU_TITLE PROGRAM [ARGS]]...
+//
+// MENU_TITLE is a text that the title of the program's main window contains.
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -11,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,10 +30,18 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+struct Program
+{
+    std::string menuTitle;
+    std::vector<char*> argv; // ends with nullptr
+    std::string name;
+};
+
 struct Sample
 {
-    double firstWindowMs = 0;
-    double menuMs = 0;
+    double mappedMs = 0;     // first window of the program mapped
+    double paintedMs = 0;    // first pixels drawn into any of its windows
+    double menuPaintedMs = 0;
     long rssKb = 0;
 };
 
@@ -62,50 +76,92 @@ long residentKb(pid_t pid)
     return -1;
 }
 
-bool runOnce(const std::vector<char*>& argv, const std::string& menuTitle, Sample& sample)
+double loadAverage()
+{
+    std::ifstream in("/proc/loadavg");
+    double one = -1;
+    in >> one;
+    return one;
+}
+
+bool runOnce(const Program& program, Sample& sample)
 {
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c)) {
         std::fprintf(stderr, "startup: cannot open the X display\n");
         return false;
     }
+    const xcb_query_extension_reply_t* damageExtension = xcb_get_extension_data(c, &xcb_damage_id);
+    if (!damageExtension || !damageExtension->present) {
+        std::fprintf(stderr, "startup: the X server has no Damage extension\n");
+        xcb_disconnect(c);
+        return false;
+    }
+    free(xcb_damage_query_version_reply(c, xcb_damage_query_version(c, 1, 1), nullptr));
+    const uint8_t damageNotify = damageExtension->first_event + XCB_DAMAGE_NOTIFY;
+
     xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(c, screen->root, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(c);
+    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); // the selection is in force
 
     const auto start = Clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
-        execvp(argv[0], argv.data());
+        execvp(program.argv[0], program.argv.data());
         _exit(127);
     }
-    bool first = true;
+    const auto elapsed = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
+
+    // Every top-level window gets a damage object as soon as it is created, before it can be painted.
+    std::map<xcb_window_t, xcb_damage_damage_t> damages;
+    xcb_window_t menu = XCB_NONE;
+    bool mapped = false;
+    bool painted = false;
     bool ok = false;
     const auto deadline = start + std::chrono::seconds(20);
     pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
-    while (Clock::now() < deadline) {
+    while (Clock::now() < deadline && !ok) {
         xcb_generic_event_t* event = xcb_poll_for_event(c);
         if (!event) {
-            poll(&fd, 1, 10);
+            if (xcb_connection_has_error(c))
+                break;
+            poll(&fd, 1, 5);
             continue;
         }
-        if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
-            const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
-            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-            if (first) {
-                sample.firstWindowMs = ms;
-                first = false;
+        const uint8_t type = event->response_type & 0x7f;
+        if (type == XCB_CREATE_NOTIFY) {
+            const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
+            if (created->parent == screen->root && !damages.count(created->window)) {
+                const xcb_damage_damage_t damage = xcb_generate_id(c);
+                xcb_damage_create(c, damage, created->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                xcb_flush(c);
+                damages[created->window] = damage;
             }
-            if (windowTitle(c, map->window).find(menuTitle) != std::string::npos) {
-                sample.menuMs = ms;
-                // Let the window finish painting before reading the memory.
+        } else if (type == XCB_MAP_NOTIFY) {
+            const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
+            if (!mapped) {
+                sample.mappedMs = elapsed();
+                mapped = true;
+            }
+            if (menu == XCB_NONE && windowTitle(c, map->window).find(program.menuTitle) != std::string::npos)
+                menu = map->window;
+        } else if (type == damageNotify) {
+            const auto* damaged = reinterpret_cast<xcb_damage_notify_event_t*>(event);
+            if (!painted) {
+                sample.paintedMs = elapsed();
+                painted = true;
+            }
+            if (menu != XCB_NONE && damaged->drawable == menu) {
+                sample.menuPaintedMs = elapsed();
+                // Let the window settle before reading the memory.
                 std::this_thread::sleep_for(std::chrono::milliseconds(500));
                 sample.rssKb = residentKb(pid);
                 ok = true;
-                free(event);
-                break;
             }
+            // Report the next paint too (the menu may be damaged before its title is read).
+            xcb_damage_subtract(c, damaged->damage, XCB_NONE, XCB_NONE);
+            xcb_flush(c);
         }
         free(event);
     }
@@ -115,62 +171,84 @@ bool runOnce(const std::vector<char*>& argv, const std::string& menuTitle, Sampl
     return ok;
 }
 
-double median(std::vector<double> values)
+// The value at fraction q of the sorted values (0.5: the median), interpolated.
+double quantile(std::vector<double> values, double q)
 {
+    if (values.empty())
+        return 0;
     std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? 0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
+    const double at = q * static_cast<double>(values.size() - 1);
+    const auto low = static_cast<size_t>(at);
+    const size_t high = std::min(low + 1, values.size() - 1);
+    return values[low] + (values[high] - values[low]) * (at - static_cast<double>(low));
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc < 7) {
-        std::fprintf(stderr, "usage: startup RUNS TITLE_A TITLE_B -- PROGRAM_A [ARGS] -- PROGRAM_B [ARGS]\n");
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: startup RUNS MENU_TITLE PROGRAM [ARGS] [-- MENU_TITLE PROGRAM [ARGS]]...\n");
         return 2;
     }
     const int runs = std::atoi(argv[1]);
-    const std::string titles[2] = {argv[2], argv[3]};
-    std::vector<char*> commands[2];
-    int which = -1;
-    for (int i = 4; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--") == 0 && which < 1) {
-            ++which;
+    std::vector<Program> programs(1);
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0) {
+            programs.emplace_back();
             continue;
         }
-        if (which >= 0)
-            commands[which].push_back(argv[i]);
+        Program& p = programs.back();
+        if (p.menuTitle.empty() && p.argv.empty())
+            p.menuTitle = argv[i];
+        else
+            p.argv.push_back(argv[i]);
     }
-    for (auto& command : commands) {
-        if (command.empty()) {
-            std::fprintf(stderr, "startup: two programs are needed\n");
+    for (Program& p : programs) {
+        if (p.argv.empty()) {
+            std::fprintf(stderr, "startup: a menu title without a program\n");
             return 2;
         }
-        command.push_back(nullptr);
+        p.name = p.argv[0];
+        p.argv.push_back(nullptr);
     }
 
-    std::vector<double> first[2], menu[2], rss[2];
+    const size_t n = programs.size();
+    std::vector<std::vector<double>> mapped(n), painted(n), menu(n), rss(n);
+    const double loadBefore = loadAverage();
     for (int run = 0; run < runs; ++run) {
-        for (int p = 0; p < 2; ++p) {
+        // Alternate, and turn the order round every other run so that no program always follows another.
+        for (size_t k = 0; k < n; ++k) {
+            const size_t p = run % 2 ? n - 1 - k : k;
             Sample sample;
-            if (!runOnce(commands[p], titles[p], sample)) {
-                std::fprintf(stderr, "startup: %s showed no window titled \"%s\"\n", commands[p][0], titles[p].c_str());
+            if (!runOnce(programs[p], sample)) {
+                std::fprintf(stderr, "startup: %s painted no window titled \"%s\"\n", programs[p].name.c_str(),
+                             programs[p].menuTitle.c_str());
                 return 1;
             }
-            first[p].push_back(sample.firstWindowMs);
-            menu[p].push_back(sample.menuMs);
-            rss[p].push_back(static_cast<double>(sample.rssKb));
+            mapped[p].push_back(sample.mappedMs);
+            painted[p].push_back(sample.paintedMs);
+            menu[p].push_back(sample.menuPaintedMs);
+            rss[p].push_back(static_cast<double>(sample.rssKb) / 1024.0);
         }
     }
-    const char* names[2] = {commands[0][0], commands[1][0]};
-    std::printf("%-28s %14s %14s %8s\n", "start-up (medians)", names[0] + std::string(names[0]).rfind('/') + 1,
-                names[1] + std::string(names[1]).rfind('/') + 1, "ratio");
-    std::printf("%-28s %11.1f ms %11.1f ms %8.2f\n", "first window on screen", median(first[0]), median(first[1]),
-                median(first[0]) / median(first[1]));
-    std::printf("%-28s %11.0f kB %11.0f kB %8.2f\n", "resident memory, menu up", median(rss[0]), median(rss[1]),
-                median(rss[0]) / median(rss[1]));
-    std::printf("(%d runs each, alternating; the menu came up after %.0f ms and %.0f ms)\n", runs, median(menu[0]),
-                median(menu[1]));
+    const double loadAfter = loadAverage();
+
+    const size_t floor = n - 1;
+    std::printf("%d runs each, alternating; medians [quartiles], ratio to %s\n", runs, programs[floor].name.c_str());
+    const auto row = [&](const char* what, const std::vector<std::vector<double>>& values, const char* unit) {
+        std::printf("  %s\n", what);
+        for (size_t p = 0; p < n; ++p) {
+            const double median = quantile(values[p], 0.5);
+            std::printf("    %-34s %8.1f %s  [%6.1f %6.1f]  %5.2f\n", programs[p].name.c_str(), median, unit,
+                        quantile(values[p], 0.25), quantile(values[p], 0.75), median / quantile(values[floor], 0.5));
+        }
+    };
+    row("first window mapped", mapped, "ms");
+    row("first window painted", painted, "ms");
+    row("main menu painted", menu, "ms");
+    row("resident memory, main menu up", rss, "MB");
+    std::printf("load average (1 min) %.2f before, %.2f after, on %u cores\n", loadBefore, loadAfter,
+                std::thread::hardware_concurrency());
     return 0;
 }

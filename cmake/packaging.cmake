@@ -11,7 +11,23 @@ install(TARGETS lumbo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} BUNDLE DESTINA
 set(CPACK_PACKAGE_NAME lumbo)
 set(CPACK_PACKAGE_VENDOR "${LUMBO_HOLDER}")
 set(CPACK_PACKAGE_CONTACT "${LUMBO_CONTACT}")
+# The package's maintainer in the "Name <address>" form that Debian asks for.
+set(LUMBO_MAINTAINER "${LUMBO_HOLDER} <${LUMBO_CONTACT}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Drills for learners of Hungarian as a foreign language")
+# The long description, in lines short enough for Debian (an empty line is a paragraph break).
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Lumbó carries the eight written exercises of part D of lesson 6 of the"
+  "textbook Szóforgó: the plural suffixes of nouns and adjectives, the suffixes"
+  "-ból/-ből and -ról/-ről, whole sentences put into the plural, and gap-fill"
+  "texts with suffixes and verb forms, one of them told in any of six persons."
+  ""
+  "The learner types the answer and presses Enter; the program accepts it,"
+  "refuses it with a beep and a message, or shows the solution. All"
+  "instructions are in English; on an English keyboard, punctuation keys give"
+  "the Hungarian accented letters."
+)
+# The installed program carries no symbols.
+set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_HOMEPAGE_URL "${LUMBO_WEBSITE}")
 
 if(UNIX AND NOT APPLE)
@@ -23,12 +39,41 @@ if(UNIX AND NOT APPLE)
             RENAME ${LUMBO_APP_ID}.png)
   endforeach()
 
+  # Debian's documentation files: the copyright (with the licence of the compiled-in fonts), the changelog
+  # and the manual page, the last two compressed as Debian wants them (gzip -9n: no name, no time stamp).
+  set(doc ${PROJECT_BINARY_DIR}/debian-doc)
+  configure_file(${PROJECT_SOURCE_DIR}/data/debian/copyright.in ${doc}/copyright @ONLY)
+  configure_file(${PROJECT_SOURCE_DIR}/data/debian/changelog.in ${doc}/changelog @ONLY)
+  find_program(GZIP_PROGRAM gzip)
+  if(GZIP_PROGRAM)
+    foreach(file changelog lumbo.1)
+      if(file STREQUAL changelog)
+        set(from ${doc}/changelog)
+      else()
+        set(from ${PROJECT_SOURCE_DIR}/data/${file})
+      endif()
+      add_custom_command(OUTPUT ${doc}/${file}.gz
+                         COMMAND ${GZIP_PROGRAM} -9n -c ${from} > ${doc}/${file}.gz
+                         DEPENDS ${from} VERBATIM)
+    endforeach()
+    add_custom_target(debian-doc ALL DEPENDS ${doc}/changelog.gz ${doc}/lumbo.1.gz)
+    install(FILES ${doc}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+    install(FILES ${doc}/lumbo.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  else()
+    install(FILES ${doc}/changelog DESTINATION ${CMAKE_INSTALL_DOCDIR})
+    install(FILES ${PROJECT_SOURCE_DIR}/data/lumbo.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  endif()
+  install(FILES ${doc}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
   set(CPACK_GENERATOR DEB)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_SECTION education)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  # Qt's platform plugins (xcb, wayland) are a package of their own.
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation | fonts-dejavu-core")
+  set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${LUMBO_MAINTAINER}")
+  # Qt's X11 platform plugin is a package of its own; the Wayland one is another, recommended for Wayland
+  # sessions without XWayland. The fonts the windows are measured in are compiled into the program.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 elseif(APPLE)
   set(CPACK_GENERATOR DragNDrop)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Draws the program's pictures into src/resources/pictures with ImageMagick. The PNGs are committed;
-# run this only to change them.
+# Draws the program's pictures into src/resources/pictures with ImageMagick. The PNGs and the raw RGBA
+# files made from them are committed; run this only to change them.
 set -euo pipefail
 cd "$(dirname "$0")/../src/resources/pictures"
 command -v convert >/dev/null || { echo "draw-pictures: needs ImageMagick (apt-get install imagemagick)" >&2; exit 1; }
@@ -48,4 +48,9 @@ convert lumbo.png -resize 48x48 icon48.png
 
 # No time stamps, so that drawing again changes a file only when its picture changed.
 mogrify -strip -define png:exclude-chunk=date,time,tIME ./*.png ../../../data/icons/*.png
+# The pictures as the program reads them: raw 8-bit RGBA, which it shows without a PNG decoder (the PNGs
+# stay as the pictures one looks at).
+for picture in frame1 frame2 frame3 info pencil icon48; do
+  convert "$picture.png" -depth 8 "rgba:$picture.rgba"
+done
 echo "pictures drawn"

@@ -1,34 +1,39 @@
 #!/usr/bin/env bash
-# Installs, on Debian 12+ or Ubuntu 24.04+, the packages that building, running and testing Lumbó need,
-# skipping those already present. Uses sudo when not run as root.
+# Installs, on Debian 12+ or Ubuntu 24.04+, the packages that Lumbó needs, skipping those already present.
+# Uses sudo when not run as root. Without arguments: what building and running need (./run.sh). Groups
+# add to that:
+#   test     the test suite, the benchmarks, the sanitizer and fuzzing builds and packaging (./test.sh)
+#   package  making the Debian package and checking it (cpack -G DEB, lintian)
+#   shots    screenshots under Xvfb with a window manager
 set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
-  fonts-liberation fonts-dejavu-core
-  libbenchmark-dev libxcb1-dev desktop-file-utils appstream dpkg-dev
-  clang libclang-rt-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
 )
-# Extra groups: "shots" for screenshots under Xvfb; "format" for the format targets; "desktop" for the tests
-# that run the program under a real window manager (a private Xvfb with openbox, read through XCB, driven
-# with xdotool and xclip); "windows" for the Windows cross-build (scripts/build-windows.sh); "wine" for
-# running the Windows build under Wine on a private X server.
+# Groups: "test" for the tests, benchmarks and fuzzing; "package" for making and checking the Debian package;
+# "shots" for screenshots under Xvfb; "format" for the format targets; "desktop" for the tests that run the
+# program under a real window manager (a private Xvfb with openbox, read through XCB, driven with xdotool
+# and xclip); "windows" for the Windows cross-build (scripts/build-windows.sh); "wine" for running the
+# Windows build under Wine on a private X server.
 for group in "$@"; do
   case "$group" in
+    test) packages+=(fonts-dejavu-core libbenchmark-dev libxcb1-dev libxcb-damage0-dev desktop-file-utils appstream
+                     dpkg-dev file clang libclang-rt-dev) ;;
+    package) packages+=(dpkg-dev file lintian) ;;
     shots) packages+=(xvfb openbox imagemagick xdotool) ;;
     format) packages+=(clang-format) ;;
     desktop) packages+=(xvfb openbox xdotool xclip libxcb1-dev) ;;
     windows) packages+=(g++-mingw-w64-x86-64-posix zip) ;;
     wine) packages+=(wine64 xvfb openbox xdotool x11-utils x11-xkb-utils xclip imagemagick) ;;
-    *) echo "install-deps: unknown group '$group'" >&2; exit 2 ;;
+    *) echo "install-deps: unknown group '$group' (test, package, shots, format, desktop, windows, wine)" >&2; exit 2 ;;
   esac
 done
 
 if ! command -v dpkg-query >/dev/null 2>&1; then
   echo "install-deps: this is not a Debian or Ubuntu system, so nothing is installed here. The build needs" >&2
-  echo "  Qt 6.4 or later (Core, Gui, Widgets, Test), CMake 3.25+, Ninja, a C++20 compiler, the Liberation" >&2
-  echo "  and DejaVu fonts; the tests also desktop-file-utils and appstream, the fuzzing clang." >&2
+  echo "  Qt 6.4 or later (Core, Gui, Widgets, Test), CMake 3.25+, Ninja and a C++20 compiler; the tests also" >&2
+  echo "  desktop-file-utils and appstream (their checks are skipped without them), the fuzzing clang." >&2
   exit 0
 fi
 
@@ -41,8 +46,8 @@ done
 if ! command -v apt-get >/dev/null 2>&1; then
   echo "install-deps: these packages are missing and there is no apt-get to install them:" >&2
   echo "  ${missing[*]}" >&2
-  echo "Install Qt 6 (base development files, 6.4 or later), CMake 3.25+, Ninja, a C++20 compiler and the" >&2
-  echo "Liberation and DejaVu fonts with your system's package manager, then run this command again." >&2
+  echo "Install Qt 6 (base development files, 6.4 or later), CMake 3.25+, Ninja and a C++20 compiler with" >&2
+  echo "your system's package manager, then run this command again." >&2
   exit 1
 fi
 

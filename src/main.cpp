@@ -20,7 +20,7 @@ int main(int argc, char* argv[])
     // Lets docks and task bars tie the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Lumbo"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon48.png")));
+    QApplication::setWindowIcon(QIcon(picture("icon48")));
     installFonts();
 
     BoxMessages messages;

@@ -95,6 +95,7 @@ ex06d2::ex06d2(Module1& module) : GapFillWindow(module, settings(), drillSetting
     Text2->setAlignment(Qt::AlignRight);
     Text2->setColors(colours::predicateBackground, colours::black);
     Text2->setCaretToEndOnFocus(true);
+    Text2->setFitsText(true);
     Text2->setText(lastWord);
     Text2->setAccessibleName(QStringLiteral("Word before gap 16"));
     Text2->setAccessibleDescription(QStringLiteral("Its ending may have to change too"));

@@ -96,6 +96,7 @@ ex06d6::ex06d6(Module1& module) : GapFillWindow(module, settings(), drillSetting
         box->setSmall();
         box->setAlignment(Qt::AlignHCenter);
         box->setAccentKeys(false);
+        box->setFitsText(true);
         box->setText(QString::fromUtf16(b.text));
         box->setAccessibleName(QStringLiteral("Text %1 of 15").arg(b.number + 1));
         Text2[b.number] = box;
@@ -137,6 +138,7 @@ void ex06d6::loadExercise()
     for (const Person& p : persons())
         Karin->addItem(p.entry.toString());
     Karin->setCurrentIndex(0);
+    fitText(Karin);
     chosen = 0;
 }
 

@@ -49,13 +49,13 @@ alap::alap(Module1& module) : QMainWindow(nullptr), m(module)
     setRaisedPanel(Panel3D1);
     place(Panel3D1, 240, 240, 5535, 750);
 
-    const QPixmap picture(QStringLiteral(":/pictures/pencil.png"));
+    const QIcon pencil(picture("pencil"));
     for (int r = 0; r < exerciseCount; ++r) {
         const Row& row = rows[r];
         const Exercise& exercise = exercises()[r];
         const int top = 1320 + 600 * r;
         QPushButton* button = makeButton(content, QLatin1String(row.button), exercise.caption);
-        button->setIcon(QIcon(picture));
+        button->setIcon(pencil);
         button->setFont(uiFont(QStringLiteral("MS Sans Serif"), 13.5, true));
         button->setIconSize(QSize(tw(330), tw(330)));
         place(button, 360, top, 1095, 510);

@@ -1,5 +1,7 @@
 #include "entrybox.h"
 
+#include "twips.h"
+
 #include "accent.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -32,6 +34,8 @@ QString EntryBox::text() const
 void EntryBox::setText(const QString& text)
 {
     setPlainText(text);
+    if (property("lumboFitsText").toBool() && property("lumboPlace").isValid())
+        fitText(this);
 }
 
 void EntryBox::appendText(const QString& text)
@@ -85,6 +89,11 @@ void EntryBox::setAlignment(Qt::Alignment alignment)
     QTextOption option = document()->defaultTextOption();
     option.setAlignment(alignment);
     document()->setDefaultTextOption(option);
+}
+
+void EntryBox::setFitsText(bool on)
+{
+    setProperty("lumboFitsText", on);
 }
 
 void EntryBox::setSmall()

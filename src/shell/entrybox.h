@@ -38,6 +38,9 @@ public:
     void setAlignment(Qt::Alignment alignment);
     // A one-line gap: about 1 px of margin, no scroll bars, word wrap.
     void setSmall();
+    // A one-line box of the exercise's own text: it grows to hold on one line every text the program
+    // writes into it (see fitText), whatever the font.
+    void setFitsText(bool on);
     // A log of right answers (its accessible name): read-only, vertical scroll bar, always showing its
     // newest line. It scrolls by whole lines, so that no line shows cut at its top or bottom edge.
     void setLog();

@@ -4,10 +4,28 @@
 #include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QEvent>
+#include <QImage>
 #include <QLabel>
 #include <QPalette>
+#include <QPixmap>
 #include <QPushButton>
+#include <QResource>
 #include <QWidget>
+
+#include <cmath>
+
+QPixmap picture(const char* name)
+{
+    const QResource stored(QStringLiteral(":/pictures/%1.rgba").arg(QLatin1String(name)));
+    const qint64 side = qRound(std::sqrt(double(stored.size()) / 4));
+    if (!stored.isValid() || stored.compressionAlgorithm() != QResource::NoCompression
+        || side * side * 4 != stored.size()) {
+        qWarning("lumbo: no picture %s", name);
+        return {};
+    }
+    const auto length = static_cast<int>(side);
+    return QPixmap::fromImage(QImage(stored.data(), length, length, length * 4, QImage::Format_RGBA8888));
+}
 
 void setBackground(QWidget* widget, const QColor& color)
 {

@@ -48,13 +48,11 @@ sobre::sobre(Module1& module) : QWidget(nullptr, Qt::Window), m(module)
     setForeground(Label4, Qt::black);
     place(Label4, 360, 2040, 1455, 615);
 
-    const std::array<QString, 3> pictures{QStringLiteral(":/pictures/frame1.png"),
-                                          QStringLiteral(":/pictures/frame2.png"),
-                                          QStringLiteral(":/pictures/frame3.png")};
+    const std::array<const char*, 3> pictures{"frame1", "frame2", "frame3"};
     for (int i = 0; i < 3; ++i) {
         frames[i] = new QLabel(this);
         frames[i]->setObjectName(QStringLiteral("Image%1").arg(i + 3));
-        frames[i]->setPixmap(QPixmap(pictures[i]));
+        frames[i]->setPixmap(picture(pictures[i]));
         frames[i]->setScaledContents(true);
         place(frames[i], 240 + 720 * i, 3000, 615, 495);
         frames[i]->hide();
@@ -75,7 +73,7 @@ sobre::sobre(Module1& module) : QWidget(nullptr, Qt::Window), m(module)
     Image2 = new ClickableLabel(SSPanel1);
     Image2->setScaledContents(true);
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setPixmap(QPixmap(QStringLiteral(":/pictures/info.png")));
+    Image2->setPixmap(picture("info"));
     Image2->setToolTip(QStringLiteral(u"About Lumbó!"));
     Image2->setAccessibleName(QStringLiteral(u"About Lumbó!"));
     Image2->setAccessibleDescription(QStringLiteral("Shows the About message"));
