@@ -4,15 +4,15 @@
 // and in 78-character lines. Every figure is one paste with the events it leaves behind (layout, paint,
 // the message about a refused paste) handled; "kept" is what the box holds after the paste. Runs on the
 // offscreen platform.
-#include "entrybox.h"
-#include "ex06d1.h"
-#include "ex06d2.h"
-#include "ex06d4.h"
-#include "look.h"
-#include "messages.h"
-#include "module1.h"
-#include "navigation.h"
-#include "random.h"
+#include "shell/entrybox.h"
+#include "worddrill/ex06d1.h"
+#include "gapfill/ex06d2.h"
+#include "sentencedrill/ex06d4.h"
+#include "shell/look.h"
+#include "shell/messages.h"
+#include "shell/module1.h"
+#include "shell/navigation.h"
+#include "shell/random.h"
 #include "registerwindows.h"
 
 #include <benchmark/benchmark.h>

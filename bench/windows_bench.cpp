@@ -1,15 +1,15 @@
 // What the learner waits for inside the program: opening and closing each exercise window, judging one
 // answer in each kind of exercise, and a whole Plus run of exercise 1/a. Runs on the offscreen platform.
-#include "entrybox.h"
-#include "ex06d1.h"
-#include "ex06d2.h"
-#include "ex06d4.h"
-#include "look.h"
-#include "messages.h"
-#include "module1.h"
-#include "navigation.h"
-#include "random.h"
-#include "sentencebank.h"
+#include "shell/entrybox.h"
+#include "worddrill/ex06d1.h"
+#include "gapfill/ex06d2.h"
+#include "sentencedrill/ex06d4.h"
+#include "shell/look.h"
+#include "shell/messages.h"
+#include "shell/module1.h"
+#include "shell/navigation.h"
+#include "shell/random.h"
+#include "sentencedrill/sentencebank.h"
 #include "registerwindows.h"
 
 #include <benchmark/benchmark.h>

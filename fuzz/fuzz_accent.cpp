@@ -1,7 +1,7 @@
 // The accent keys, fed arbitrary text: the eighteen key characters become their accented letters, every
 // other code unit passes unchanged, and a text keeps its length. Before the first input, every one of the
 // 65536 code units is tried once, and the Char button's help line is checked against the mapping.
-#include "accent.h"
+#include "shell/accent.h"
 #include "fuzzinput.h"
 
 #include <QHash>

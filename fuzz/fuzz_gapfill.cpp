@@ -7,7 +7,7 @@
 // is the gap. Last gap: flags bit 1 splits the phrase after b characters into the word box (text 0, the
 // first part, text 1) and the gap (text 2, the rest, text 3); otherwise texts 0 and 1 are the two boxes.
 #include "fuzzinput.h"
-#include "gaprules.h"
+#include "gapfill/gaprules.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -6,8 +6,8 @@
 // sentence around an accepted answer (text 0, the answer, text 1), bit 4 picks the second accepted form of
 // sentence 4; otherwise text 0 is the sentence.
 #include "fuzzinput.h"
-#include "sentencebank.h"
-#include "tidying.h"
+#include "sentencedrill/sentencebank.h"
+#include "sentencedrill/tidying.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -4,10 +4,10 @@
 // Input: flags bit 1 builds the boxes around an accepted answer (text 0, the answer's first b characters,
 // text 1 in the word box; text 2, the rest, text 3 in the suffix box); otherwise texts 0 and 1 are the
 // boxes. Flags bits 2-3 pick the exercise, bit 4 the second plural of "fotel"; a picks the item.
-#include "answerkey.h"
+#include "worddrill/answerkey.h"
 #include "fuzzinput.h"
-#include "wordbanks.h"
-#include "wordrun.h"
+#include "worddrill/wordbanks.h"
+#include "worddrill/wordrun.h"
 
 #include <array>
 

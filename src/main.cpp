@@ -1,8 +1,8 @@
-#include "look.h"
-#include "messages.h"
-#include "module1.h"
-#include "navigation.h"
-#include "random.h"
+#include "shell/look.h"
+#include "shell/messages.h"
+#include "shell/module1.h"
+#include "shell/navigation.h"
+#include "shell/random.h"
 #include "registerwindows.h"
 
 #include <QApplication>

@@ -2,12 +2,12 @@
 
 // Tells the navigation how to make each exercise window; used by main() and by the window tests.
 
-#include "ex06d1.h"
-#include "ex06d2.h"
-#include "ex06d4.h"
-#include "ex06d5.h"
-#include "ex06d6.h"
-#include "navigation.h"
+#include "worddrill/ex06d1.h"
+#include "gapfill/ex06d2.h"
+#include "sentencedrill/ex06d4.h"
+#include "gapfill/ex06d5.h"
+#include "gapfill/ex06d6.h"
+#include "shell/navigation.h"
 
 inline void registerWindows(Navigation& navigation)
 {

@@ -1,11 +1,11 @@
-#include "ex06d2.h"
+#include "gapfill/ex06d2.h"
 
-#include "colours.h"
-#include "entrybox.h"
-#include "gapbanks.h"
-#include "gaprules.h"
-#include "look.h"
-#include "twips.h"
+#include "shell/colours.h"
+#include "shell/entrybox.h"
+#include "gapfill/gapbanks.h"
+#include "gapfill/gaprules.h"
+#include "shell/look.h"
+#include "shell/twips.h"
 
 #include <QPushButton>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gapfillwindow.h"
+#include "gapfill/gapfillwindow.h"
 
 #include <array>
 

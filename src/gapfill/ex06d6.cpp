@@ -1,11 +1,11 @@
-#include "ex06d6.h"
+#include "gapfill/ex06d6.h"
 
-#include "colours.h"
-#include "entrybox.h"
-#include "gapbanks.h"
-#include "look.h"
-#include "module1.h"
-#include "twips.h"
+#include "shell/colours.h"
+#include "shell/entrybox.h"
+#include "gapfill/gapbanks.h"
+#include "shell/look.h"
+#include "shell/module1.h"
+#include "shell/twips.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

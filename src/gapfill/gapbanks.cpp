@@ -1,4 +1,4 @@
-#include "gapbanks.h"
+#include "gapfill/gapbanks.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "gapfillwindow.h"
+#include "gapfill/gapfillwindow.h"
 
-#include "colours.h"
-#include "look.h"
+#include "shell/colours.h"
+#include "shell/look.h"
 
-#include "entrybox.h"
-#include "gaprules.h"
-#include "module1.h"
-#include "textpiece.h"
-#include "twips.h"
+#include "shell/entrybox.h"
+#include "gapfill/gaprules.h"
+#include "shell/module1.h"
+#include "gapfill/textpiece.h"
+#include "shell/twips.h"
 
 #include <QPushButton>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exercisewindow.h"
+#include "shell/exercisewindow.h"
 
 #include <QColor>
 #include <QFont>

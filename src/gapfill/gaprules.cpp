@@ -1,6 +1,6 @@
-#include "gaprules.h"
+#include "gapfill/gaprules.h"
 
-#include "blanks.h"
+#include "shell/blanks.h"
 
 bool isRightAnswer(const QString& typed, const QString& expected)
 {

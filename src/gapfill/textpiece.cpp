@@ -1,7 +1,7 @@
-#include "textpiece.h"
+#include "gapfill/textpiece.h"
 
-#include "look.h"
-#include "twips.h"
+#include "shell/look.h"
+#include "shell/twips.h"
 
 #include <QLabel>
 

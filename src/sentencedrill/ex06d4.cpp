@@ -1,10 +1,10 @@
-#include "ex06d4.h"
+#include "sentencedrill/ex06d4.h"
 
-#include "entrybox.h"
-#include "look.h"
-#include "module1.h"
-#include "tidying.h"
-#include "twips.h"
+#include "shell/entrybox.h"
+#include "shell/look.h"
+#include "shell/module1.h"
+#include "sentencedrill/tidying.h"
+#include "shell/twips.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "drillrun.h"
-#include "exercisewindow.h"
-#include "sentencebank.h"
+#include "shell/drillrun.h"
+#include "shell/exercisewindow.h"
+#include "sentencedrill/sentencebank.h"
 
 class EntryBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "sentencebank.h"
+#include "sentencedrill/sentencebank.h"
 
 Sentences singularSentences()
 {

@@ -1,6 +1,6 @@
-#include "tidying.h"
+#include "sentencedrill/tidying.h"
 
-#include "blanks.h"
+#include "shell/blanks.h"
 
 void spaces(QString& text)
 {

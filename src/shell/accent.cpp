@@ -1,4 +1,4 @@
-#include "accent.h"
+#include "shell/accent.h"
 
 #include <array>
 #include <utility>

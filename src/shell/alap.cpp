@@ -1,11 +1,11 @@
-#include "alap.h"
+#include "shell/alap.h"
 
-#include "clickablelabel.h"
-#include "exercises.h"
-#include "look.h"
-#include "module1.h"
-#include "navigation.h"
-#include "twips.h"
+#include "shell/clickablelabel.h"
+#include "shell/exercises.h"
+#include "shell/look.h"
+#include "shell/module1.h"
+#include "shell/navigation.h"
+#include "shell/twips.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "blanks.h"
+#include "shell/blanks.h"
 
 QString trimBlanks(const QString& text)
 {

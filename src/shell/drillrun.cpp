@@ -1,6 +1,6 @@
-#include "drillrun.h"
+#include "shell/drillrun.h"
 
-#include "random.h"
+#include "shell/random.h"
 
 void DrillRun::start(int runGoal)
 {

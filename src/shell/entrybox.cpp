@@ -1,8 +1,8 @@
-#include "entrybox.h"
+#include "shell/entrybox.h"
 
-#include "twips.h"
+#include "shell/twips.h"
 
-#include "accent.h"
+#include "shell/accent.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QInputMethodEvent>

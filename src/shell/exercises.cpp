@@ -1,4 +1,4 @@
-#include "exercises.h"
+#include "shell/exercises.h"
 
 const std::array<Exercise, exerciseCount>& exercises()
 {

@@ -1,12 +1,12 @@
-#include "exercisewindow.h"
+#include "shell/exercisewindow.h"
 
-#include "accent.h"
-#include "entrybox.h"
-#include "exercises.h"
-#include "look.h"
-#include "module1.h"
-#include "navigation.h"
-#include "twips.h"
+#include "shell/accent.h"
+#include "shell/entrybox.h"
+#include "shell/exercises.h"
+#include "shell/look.h"
+#include "shell/module1.h"
+#include "shell/navigation.h"
+#include "shell/twips.h"
 
 #include <QAction>
 #include <QApplication>

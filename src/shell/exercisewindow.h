@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exercises.h"
+#include "shell/exercises.h"
 
 #include <QColor>
 #include <QFont>

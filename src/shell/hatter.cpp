@@ -1,6 +1,6 @@
-#include "hatter.h"
+#include "shell/hatter.h"
 
-#include "look.h"
+#include "shell/look.h"
 
 hatter::hatter(QWidget* parent) : QWidget(parent, Qt::Window)
 {

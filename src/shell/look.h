@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fonts.h"
+#include "shell/fonts.h"
 
 #include <QColor>
 #include <QString>

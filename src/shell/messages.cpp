@@ -1,6 +1,6 @@
-#include "messages.h"
+#include "shell/messages.h"
 
-#include "module1.h"
+#include "shell/module1.h"
 
 #include <QApplication>
 #include <QMessageBox>

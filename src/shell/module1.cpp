@@ -1,7 +1,7 @@
-#include "module1.h"
+#include "shell/module1.h"
 
-#include "navigation.h"
-#include "random.h"
+#include "shell/navigation.h"
+#include "shell/random.h"
 
 #include <QEvent>
 #include <QGuiApplication>

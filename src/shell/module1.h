@@ -1,6 +1,6 @@
 #pragma once
 
-#include "messages.h"
+#include "shell/messages.h"
 
 #include <QPoint>
 #include <QRect>

@@ -1,11 +1,11 @@
-#include "navigation.h"
+#include "shell/navigation.h"
 
-#include "alap.h"
-#include "exercises.h"
-#include "exercisewindow.h"
-#include "hatter.h"
-#include "module1.h"
-#include "sobre.h"
+#include "shell/alap.h"
+#include "shell/exercises.h"
+#include "shell/exercisewindow.h"
+#include "shell/hatter.h"
+#include "shell/module1.h"
+#include "shell/sobre.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,11 +1,11 @@
-#include "sobre.h"
+#include "shell/sobre.h"
 
 #include "buildsettings.h"
-#include "clickablelabel.h"
-#include "look.h"
-#include "module1.h"
-#include "navigation.h"
-#include "twips.h"
+#include "shell/clickablelabel.h"
+#include "shell/look.h"
+#include "shell/module1.h"
+#include "shell/navigation.h"
+#include "shell/twips.h"
 
 #include <QCloseEvent>
 #include <QLabel>

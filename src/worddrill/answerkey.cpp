@@ -1,7 +1,7 @@
-#include "answerkey.h"
+#include "worddrill/answerkey.h"
 
-#include "blanks.h"
-#include "wordbanks.h"
+#include "shell/blanks.h"
+#include "worddrill/wordbanks.h"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
-#include "ex06d1.h"
+#include "worddrill/ex06d1.h"
 
-#include "answerkey.h"
-#include "entrybox.h"
-#include "look.h"
-#include "module1.h"
-#include "twips.h"
+#include "worddrill/answerkey.h"
+#include "shell/entrybox.h"
+#include "shell/look.h"
+#include "shell/module1.h"
+#include "shell/twips.h"
 
 #include <QLabel>
 #include <QPalette>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "exercisewindow.h"
-#include "navigation.h"
-#include "wordrun.h"
+#include "shell/exercisewindow.h"
+#include "shell/navigation.h"
+#include "worddrill/wordrun.h"
 
 class EntryBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "wordbanks.h"
+#include "worddrill/wordbanks.h"
 
 #include <array>
 

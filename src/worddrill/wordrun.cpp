@@ -1,6 +1,6 @@
-#include "wordrun.h"
+#include "worddrill/wordrun.h"
 
-#include "answerkey.h"
+#include "worddrill/answerkey.h"
 
 #include <array>
 

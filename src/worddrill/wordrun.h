@@ -1,7 +1,7 @@
 #pragma once
 
-#include "drillrun.h"
-#include "wordbanks.h"
+#include "shell/drillrun.h"
+#include "worddrill/wordbanks.h"
 
 #include <QString>
 

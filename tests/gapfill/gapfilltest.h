@@ -2,12 +2,12 @@
 
 // Driving a gap-fill window as a learner does, and reading what it paints.
 
-#include "blanks.h"
-#include "entrybox.h"
-#include "exercisewindow.h"
-#include "learnerinput.h"
-#include "navigation.h"
-#include "testmodule.h"
+#include "shell/blanks.h"
+#include "shell/entrybox.h"
+#include "shell/exercisewindow.h"
+#include "support/learnerinput.h"
+#include "shell/navigation.h"
+#include "support/testmodule.h"
 #include "registerwindows.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // Exercise 2 as a learner works through it: judging, the last gap with Text2, Solution, completion,
 // Restart, the looks as painted, the focus and the layout.
-#include "ex06d2.h"
+#include "gapfill/ex06d2.h"
 #include "gapfilltest.h"
 
 #include <QPointer>

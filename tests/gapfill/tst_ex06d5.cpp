@@ -1,8 +1,8 @@
 // Exercise 5 as a learner works through it: whole forms over the base forms, endings, the caret, the
 // looks, completion and Restart, and the text as it reads.
-#include "ex06d5.h"
+#include "gapfill/ex06d5.h"
 #include "gapfilltest.h"
-#include "gaprules.h"
+#include "gapfill/gaprules.h"
 
 namespace {
 

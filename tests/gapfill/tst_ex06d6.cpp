@@ -1,6 +1,6 @@
 // Exercise 6 as a learner works through it: the person selector, the verb forms of every person, the
 // fixed text, Solution, switching person mid-exercise, Start and Restart, and the text as it reads.
-#include "ex06d6.h"
+#include "gapfill/ex06d6.h"
 #include "gapfilltest.h"
 
 #include <QAbstractItemView>

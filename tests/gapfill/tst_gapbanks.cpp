@@ -1,8 +1,8 @@
 // The answer tables of exercises 2 and 5 and the persons of exercise 6, without a window: their sizes, and
 // what the grammar of each exercise says about them, so that an entry that slipped to another gap, a
 // person's row copied from another or a bank left unfilled shows.
-#include "gapbanks.h"
-#include "gaprules.h"
+#include "gapfill/gapbanks.h"
+#include "gapfill/gaprules.h"
 
 #include <QTest>
 

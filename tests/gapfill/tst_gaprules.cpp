@@ -1,6 +1,6 @@
 // The rules of the gap-fill drills, without a window: the search for the next open gap, the classes of
 // gaps in exercises 2 and 5, and the rule of exercise 2's last gap.
-#include "gaprules.h"
+#include "gapfill/gaprules.h"
 
 #include <QTest>
 

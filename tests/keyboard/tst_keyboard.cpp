@@ -1,12 +1,12 @@
 // The program with the keyboard alone: access keys, Tab, typing and Enter take a learner from the main menu
 // through one exercise of each kind and the About window, and every stop of Tab has an accessible name.
-#include "entrybox.h"
-#include "ex06d1.h"
-#include "ex06d4.h"
-#include "learnerinput.h"
-#include "navigation.h"
-#include "sentencebank.h"
-#include "testmodule.h"
+#include "shell/entrybox.h"
+#include "worddrill/ex06d1.h"
+#include "sentencedrill/ex06d4.h"
+#include "support/learnerinput.h"
+#include "shell/navigation.h"
+#include "sentencedrill/sentencebank.h"
+#include "support/testmodule.h"
 #include "registerwindows.h"
 
 #include <QAccessible>

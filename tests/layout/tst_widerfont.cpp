@@ -3,9 +3,9 @@
 // onto a deliberately wider face (DejaVu Sans Bold, wider still by letter spacing): every label, text
 // piece, box, button and the drop-down list must show its text whole, and no two controls may overlap
 // that did not overlap in the measured fonts.
-#include "navigation.h"
+#include "shell/navigation.h"
 #include "registerwindows.h"
-#include "testmodule.h"
+#include "support/testmodule.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -8,11 +8,11 @@
 // keyed by the button's palette, and each new window brings new palettes, so the cache fills up to its
 // limit (10 MB) however many times a window opens. That is bounded and Qt's own; with the cache off,
 // what remains to grow would be the program's.
-#include "entrybox.h"
-#include "exercisewindow.h"
+#include "shell/entrybox.h"
+#include "shell/exercisewindow.h"
 #include "learner.h"
-#include "navigation.h"
-#include "testmodule.h"
+#include "shell/navigation.h"
+#include "support/testmodule.h"
 #include "registerwindows.h"
 
 #include <QAction>

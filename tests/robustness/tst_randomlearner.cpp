@@ -8,16 +8,16 @@
 //
 // LUMBO_LEARNER_SEED and LUMBO_LEARNER_ACTIONS change the seed and the number of steps;
 // LUMBO_LEARNER_VERBOSE=1 prints every step.
-#include "ex06d1.h"
-#include "ex06d4.h"
-#include "ex06d6.h"
-#include "entrybox.h"
-#include "gapfillwindow.h"
+#include "worddrill/ex06d1.h"
+#include "sentencedrill/ex06d4.h"
+#include "gapfill/ex06d6.h"
+#include "shell/entrybox.h"
+#include "gapfill/gapfillwindow.h"
 #include "learner.h"
-#include "learnerinput.h"
-#include "navigation.h"
-#include "sobre.h"
-#include "testmodule.h"
+#include "support/learnerinput.h"
+#include "shell/navigation.h"
+#include "shell/sobre.h"
+#include "support/testmodule.h"
 #include "registerwindows.h"
 
 #include <QAbstractItemView>

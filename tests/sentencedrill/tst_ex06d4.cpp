@@ -1,12 +1,12 @@
 // Exercise 4 as a learner uses it: the tidying on Next with its warnings, runs of both variants, wrong
 // answers, the second answer at index 4, Solution, Plus, Restart and opening the window again.
-#include "entrybox.h"
-#include "ex06d4.h"
-#include "learnerinput.h"
-#include "navigation.h"
-#include "sentencebank.h"
-#include "testmodule.h"
-#include "twips.h"
+#include "shell/entrybox.h"
+#include "sentencedrill/ex06d4.h"
+#include "support/learnerinput.h"
+#include "shell/navigation.h"
+#include "sentencedrill/sentencebank.h"
+#include "support/testmodule.h"
+#include "shell/twips.h"
 #include "registerwindows.h"
 
 #include <QApplication>

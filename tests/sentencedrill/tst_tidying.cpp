@@ -1,6 +1,6 @@
 // The tidying routines on their own: spaces against the pass-by-pass removal, a long pasted text, the
 // capital letter on the first code point, and the final mark; then the whole tidying of one Next.
-#include "tidying.h"
+#include "sentencedrill/tidying.h"
 
 #include <QTest>
 

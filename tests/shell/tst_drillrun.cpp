@@ -1,7 +1,7 @@
 // One drill run without a window: drawing over a table of items, first-try counting, retries after a
 // wrong answer, the end of a run, Change and the Plus variant.
-#include "drillrun.h"
-#include "scriptedrandom.h"
+#include "shell/drillrun.h"
+#include "support/scriptedrandom.h"
 
 #include <QStringList>
 #include <QTest>

@@ -1,9 +1,9 @@
 // The entry box as a learner types into it: accent keys, Enter, Ctrl+Enter, Tab, the lock, paste, the
 // capacity.
-#include "entrybox.h"
-#include "look.h"
-#include "testmodule.h"
-#include "twips.h"
+#include "shell/entrybox.h"
+#include "shell/look.h"
+#include "support/testmodule.h"
+#include "shell/twips.h"
 
 #include <QApplication>
 #include <QClipboard>

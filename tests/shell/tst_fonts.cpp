@@ -1,6 +1,6 @@
 // The fonts the layouts name resolve to the faces compiled into the program, whatever the system has.
-#include "fonts.h"
-#include "testmodule.h"
+#include "shell/fonts.h"
+#include "support/testmodule.h"
 
 #include <QFontInfo>
 #include <QRawFont>

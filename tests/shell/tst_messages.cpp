@@ -1,10 +1,10 @@
 // The real message boxes: a box belongs to the window that asks for it, whichever window is active, and
 // that window is active again, with the focus where it was, once the box has closed.
-#include "messages.h"
-#include "module1.h"
-#include "navigation.h"
+#include "shell/messages.h"
+#include "shell/module1.h"
+#include "shell/navigation.h"
 #include "registerwindows.h"
-#include "testmodule.h"
+#include "support/testmodule.h"
 
 #include <QAction>
 #include <QPushButton>

@@ -1,10 +1,10 @@
 // The shared texts, window placement, the accent keys and the drawing helpers.
-#include "accent.h"
-#include "blanks.h"
-#include "module1.h"
-#include "random.h"
-#include "scriptedrandom.h"
-#include "testmodule.h"
+#include "shell/accent.h"
+#include "shell/blanks.h"
+#include "shell/module1.h"
+#include "shell/random.h"
+#include "support/scriptedrandom.h"
+#include "support/testmodule.h"
 
 #include <QRegularExpression>
 #include <QTest>

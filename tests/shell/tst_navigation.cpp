@@ -1,8 +1,8 @@
 // Moving between windows: every exercise window's navigation bar, Close, On Top and How to.
-#include "exercisewindow.h"
-#include "navigation.h"
-#include "testmodule.h"
-#include "twips.h"
+#include "shell/exercisewindow.h"
+#include "shell/navigation.h"
+#include "support/testmodule.h"
+#include "shell/twips.h"
 #include "registerwindows.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
 // Start-up: the splash, the main menu above the background window, About, How to and End.
-#include "alap.h"
-#include "clickablelabel.h"
-#include "navigation.h"
-#include "sobre.h"
-#include "testmodule.h"
+#include "shell/alap.h"
+#include "shell/clickablelabel.h"
+#include "shell/navigation.h"
+#include "shell/sobre.h"
+#include "support/testmodule.h"
 #include "registerwindows.h"
 
 #include <QAction>

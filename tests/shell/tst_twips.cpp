@@ -1,7 +1,7 @@
 // Places in twips, controls that grow to fit their text, and content areas that hold every control.
-#include "look.h"
-#include "testmodule.h"
-#include "twips.h"
+#include "shell/look.h"
+#include "support/testmodule.h"
+#include "shell/twips.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,8 +1,8 @@
-#include "learnerinput.h"
+#include "support/learnerinput.h"
 
-#include "entrybox.h"
-#include "navigation.h"
-#include "testmodule.h"
+#include "shell/entrybox.h"
+#include "shell/navigation.h"
+#include "support/testmodule.h"
 
 #include <QStringList>
 

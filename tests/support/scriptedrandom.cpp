@@ -1,4 +1,4 @@
-#include "scriptedrandom.h"
+#include "support/scriptedrandom.h"
 
 void ScriptedRandom::reseed()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "random.h"
+#include "shell/random.h"
 
 #include <QList>
 

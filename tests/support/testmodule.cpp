@@ -1,8 +1,8 @@
-#include "testmodule.h"
+#include "support/testmodule.h"
 
-#include "entrybox.h"
-#include "look.h"
-#include "navigation.h"
+#include "shell/entrybox.h"
+#include "shell/look.h"
+#include "shell/navigation.h"
 
 #include <QApplication>
 #include <QKeyEvent>

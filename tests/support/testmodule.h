@@ -1,8 +1,8 @@
 #pragma once
 
-#include "module1.h"
-#include "recordingmessages.h"
-#include "scriptedrandom.h"
+#include "shell/module1.h"
+#include "support/recordingmessages.h"
+#include "support/scriptedrandom.h"
 
 #include <QPointer>
 #include <QTest>

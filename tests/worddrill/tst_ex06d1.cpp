@@ -1,9 +1,9 @@
 // The word-drill window as a learner uses it: Start, typing, Enter, Solution, Plus and the exercise switches.
-#include "entrybox.h"
-#include "ex06d1.h"
-#include "learnerinput.h"
-#include "testmodule.h"
-#include "wordbanks.h"
+#include "shell/entrybox.h"
+#include "worddrill/ex06d1.h"
+#include "support/learnerinput.h"
+#include "support/testmodule.h"
+#include "worddrill/wordbanks.h"
 #include "registerwindows.h"
 
 #include <QLabel>

@@ -1,8 +1,8 @@
 // The word drill without its window: the banks, the answer key, the drawing and the run progress.
-#include "answerkey.h"
-#include "scriptedrandom.h"
-#include "wordbanks.h"
-#include "wordrun.h"
+#include "worddrill/answerkey.h"
+#include "support/scriptedrandom.h"
+#include "worddrill/wordbanks.h"
+#include "worddrill/wordrun.h"
 
 #include <QSet>
 #include <QTest>
