@@ -4,16 +4,12 @@
 // and in 78-character lines. Every figure is one paste with the events it leaves behind (layout, paint,
 // the message about a refused paste) handled; "kept" is what the box holds after the paste. Runs on the
 // offscreen platform.
+#include "benchprogram.h"
 #include "shell/entrybox.h"
 #include "worddrill/ex06d1.h"
 #include "gapfill/ex06d2.h"
 #include "sentencedrill/ex06d4.h"
 #include "shell/look.h"
-#include "shell/messages.h"
-#include "shell/module1.h"
-#include "shell/navigation.h"
-#include "shell/random.h"
-#include "registerwindows.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,31 +20,6 @@
 #include <QTest>
 
 namespace {
-
-class SilentMessages final : public Messages
-{
-public:
-    void beep() override {}
-    void show(QWidget*, const QString&, const QString&, Icon) override {}
-};
-
-struct Program
-{
-    SilentMessages messages;
-    MersenneRandom random;
-    Module1 module{messages, random, [] {}};
-    Program()
-    {
-        module.crlf = QStringLiteral("\r\n");
-        registerWindows(module.navigation());
-    }
-};
-
-Program& program()
-{
-    static Program p;
-    return p;
-}
 
 enum class Shape { OneLine, Lines78 };
 

@@ -1,16 +1,12 @@
 // What the learner waits for inside the program: opening and closing each exercise window, judging one
 // answer in each kind of exercise, and a whole Plus run of exercise 1/a. Runs on the offscreen platform.
+#include "benchprogram.h"
 #include "shell/entrybox.h"
 #include "worddrill/ex06d1.h"
 #include "gapfill/ex06d2.h"
 #include "sentencedrill/ex06d4.h"
 #include "shell/look.h"
-#include "shell/messages.h"
-#include "shell/module1.h"
-#include "shell/navigation.h"
-#include "shell/random.h"
 #include "sentencedrill/sentencebank.h"
-#include "registerwindows.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,31 +17,6 @@
 #include <QTest>
 
 namespace {
-
-// Message boxes that close at once, so that a run is not held up by them.
-class SilentMessages final : public Messages
-{
-public:
-    void beep() override {}
-    void show(QWidget*, const QString&, const QString&, Icon) override {}
-};
-
-struct Program
-{
-    SilentMessages messages;
-    MersenneRandom random;
-    Module1 module{messages, random, [] {}};
-    Program()
-    {
-        registerWindows(module.navigation());
-    }
-};
-
-Program& program()
-{
-    static Program p;
-    return p;
-}
 
 void settle()
 {
