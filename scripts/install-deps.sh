@@ -10,10 +10,17 @@ packages=(
   libbenchmark-dev libxcb1-dev desktop-file-utils appstream dpkg-dev
   clang libclang-rt-dev
 )
-# Extra group: "shots" for screenshots under Xvfb.
+# Extra groups: "shots" for screenshots under Xvfb, "web" for the browser test of the web build.
 for group in "$@"; do
   case "$group" in
     shots) packages+=(xvfb openbox imagemagick xdotool) ;;
+    # The browser test of the web build: Chromium, and Node.js with npm unless they are there already
+    # (for example from another source than Debian's).
+    web)
+      packages+=(chromium)
+      command -v node >/dev/null 2>&1 || packages+=(nodejs)
+      command -v npm >/dev/null 2>&1 || packages+=(npm)
+      ;;
     *) echo "install-deps: unknown group '$group'" >&2; exit 2 ;;
   esac
 done
@@ -48,7 +55,9 @@ fi
 
 echo "install-deps: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-if ! "${sudo[@]}" apt-get update -q || ! "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"; then
+lock=(-o DPkg::Lock::Timeout=900)   # other installs may be running at the same moment
+if ! "${sudo[@]}" apt-get "${lock[@]}" update -q ||
+   ! "${sudo[@]}" apt-get "${lock[@]}" install -y -q --no-install-recommends "${missing[@]}"; then
   echo "install-deps: apt-get could not install: ${missing[*]}" >&2
   exit 1
 fi
