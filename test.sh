@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Lumbó with its tests and runs the whole suite headless: once in a
 # normal build, once more under AddressSanitizer and UndefinedBehaviorSanitizer (LUMBO_SANITIZE=0 skips that);
-# then a short fuzzing run of every fuzz target (LUMBO_FUZZ=0 skips that, LUMBO_FUZZ_SECONDS sets its length).
+# then a short fuzzing run of every fuzz target (LUMBO_FUZZ=0 skips that, LUMBO_FUZZ_SECONDS sets its length);
+# last, when scripts/build-wasm.sh has made the web build, its test in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")"
 fail() { echo "test.sh: $*" >&2; exit 1; }
@@ -41,6 +42,20 @@ if [ "${LUMBO_FUZZ:-1}" != 0 ]; then
   # workers each), run: fuzz/run.sh 3600 4
   echo "== fuzzing (${LUMBO_FUZZ_SECONDS:-15} s per target) =="
   fuzz/run.sh "${LUMBO_FUZZ_SECONDS:-15}" || fail "fuzzing found a fault (see above)"
+fi
+
+# The web build is made by scripts/build-wasm.sh, not here; when it is present, it is tested in Chromium.
+if [ -f build-wasm/page/lumbo.wasm ]; then
+  echo "== the web build in headless Chromium =="
+  log=$(mktemp)
+  if ! tests/web/run.sh 2>&1 | tee "$log"; then
+    rm -f "$log"
+    fail "the browser test of the web build failed"
+  fi
+  passed=$(( passed + $(sed -n 's/^[^ ]* pass \([0-9]*\)$/\1/p' "$log" | tail -n 1) ))
+  rm -f "$log"
+else
+  echo "test.sh: skipped the browser test: there is no web build in build-wasm/ (scripts/build-wasm.sh makes it)"
 fi
 
 echo "test.sh: $passed passed, 0 failed"
