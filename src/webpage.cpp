@@ -150,8 +150,9 @@ bool PageStacking::eventFilter(QObject* watched, QEvent* event)
         // page's compositor leaves it nowhere, and the keys would go nowhere.
         QTimer::singleShot(0, this, [this] {
             QWindow* focus = QGuiApplication::focusWindow();
-            if ((!focus || !focus->isVisible()) && working && working->isVisible())
-                working->requestActivate();
+            if (!focus || !focus->isVisible())
+                if (QWindow* window = lastWorking())
+                    window->requestActivate();
         });
         return false;
     }
@@ -168,6 +169,14 @@ bool PageStacking::eventFilter(QObject* watched, QEvent* event)
         });
     }
     return false;
+}
+
+QWindow* PageStacking::lastWorking() const
+{
+    for (auto window = working.crbegin(); window != working.crend(); ++window)
+        if (*window && (*window)->isVisible())
+            return *window;
+    return nullptr;
 }
 
 void PageStacking::restack()
@@ -188,13 +197,17 @@ void PageStacking::restack()
     }
     if (background) {
         background->windowHandle()->lower();
-        if (focused == background && working && working->isVisible()) {
-            working->requestActivate();
-            return;  // the focus change comes back here
+        if (focused == background) {
+            if (QWindow* window = lastWorking()) {
+                window->requestActivate();
+                return;  // the focus change comes back here
+            }
         }
     }
-    if (focused && focused != background)
-        working = focus;
+    if (focused && focused != background) {
+        working.removeIf([focus](const QPointer<QWindow>& window) { return !window || window == focus; });
+        working.append(focus);
+    }
     for (QWidget* window : topMost)
         window->windowHandle()->raise();
     if (focused && Module1::isTopMost(focused))

@@ -38,7 +38,8 @@ protected:
 
 private:
     void restack();
-    QPointer<QWindow> working;  // the window last focused, other than the background
+    QWindow* lastWorking() const;  // the visible window focused last, other than the background
+    QList<QPointer<QWindow>> working;  // the windows in the order they last had the focus
     bool pending = false;
 };
 

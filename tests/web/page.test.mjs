@@ -131,13 +131,15 @@ test("exercise 2: every gap of the gap-fill text, a wrong answer, the lengthened
     await lumbo.waitForFocus(page, `Text1(${gap + 1})`);
   }
   assert.equal((await lumbo.messages(page)).length, count, "a right answer brought a message");
-  // The last gap: its Solution, then "k" in the gap and the vowel of "nem drága" lengthened in the box.
+  // The last gap: its Solution, then "k" in the gap and the last vowel of "nem drága" lengthened in the
+  // box before it (the caret comes to the end of the box), this time typed as on a Hungarian keyboard.
   await expectMessage(page, ++count, "Alt+U", "The correct suffix is: k(!! drágák)");
   await lumbo.waitForFocus(page, "Text1(15)");
   await page.keyboard.type("k");
   await page.keyboard.press("Tab");
   await lumbo.waitForFocus(page, "Text2");
-  await page.keyboard.type("'");
+  await page.keyboard.press("Backspace");
+  await lumbo.typeHungarian(page, "á");
   await page.keyboard.press("Enter");
   const done = await lumbo.nthMessage(page, ++count);
   assert.equal(done.text, doneText);
