@@ -43,7 +43,7 @@ function rendererKilobytes() {
   return kb;
 }
 
-console.log(`== page load to main menu, headless Chromium, ${runs} runs (first one with an empty cache) ==`);
+console.log(`== page load to main menu, headless Chromium, ${runs} runs, each in a fresh browser (empty cache) ==`);
 const server = await lumbo.serve();
 const splash = [];
 const menu = [];
