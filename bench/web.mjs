@@ -50,6 +50,8 @@ const menu = [];
 let memory;
 for (let run = 0; run < runs; ++run) {
   const browser = await lumbo.launch();
+  if (run === 0)
+    console.log(`Chromium ${browser.version()}, headless, WebGL drawn by SwiftShader; served from 127.0.0.1`);
   const { page } = await lumbo.open(browser, server.url);
   const times = await page.evaluate(() => window.lumboWindowShown);
   splash.push(times.sobre);
