@@ -82,6 +82,19 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}   # for acorn at the
 # inside the page, as on the desktop: the code after a message runs when it is closed.
 qt_options=(-platform wasm-emscripten -qt-host-path /usr -static -release -optimize-size
   -no-feature-thread -no-feature-sql -device-option QT_EMSCRIPTEN_ASYNCIFY=1 -nomake examples -nomake tests)
+# What the program never uses, left out of Qt: a static link keeps much of it otherwise, since the styles
+# and the meta-object tables refer to every widget class. This makes the page a third smaller.
+qt_options+=(-no-feature-style-stylesheet -no-feature-style-windows
+  -no-feature-filedialog -no-feature-fontdialog -no-feature-colordialog -no-feature-inputdialog
+  -no-feature-errormessage -no-feature-progressdialog -no-feature-wizard
+  -no-feature-graphicsview -no-feature-mdiarea -no-feature-dockwidget -no-feature-toolbox
+  -no-feature-calendarwidget -no-feature-datetimeedit -no-feature-keysequenceedit -no-feature-fontcombobox
+  -no-feature-lcdnumber -no-feature-dial -no-feature-syntaxhighlighter -no-feature-undoview
+  -no-feature-columnview -no-feature-treewidget -no-feature-tablewidget -no-feature-treeview
+  -no-feature-tableview -no-feature-datawidgetmapper -no-feature-fscompleter
+  -no-feature-textodfwriter -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
+  -no-feature-mimetype-database -no-feature-pdf -no-feature-movie
+  -no-feature-imageformat_ppm -no-feature-imageformat_xbm -no-feature-gif -no-feature-jpeg -no-feature-ico)
 qt_cmake_options=("-DQt6HostInfo_DIR=$host_info_dir")
 options_hash=$(printf '%s\n' "$qt_deb_version" "$em_version" "${qt_options[@]}" "${qt_cmake_options[@]}" |
   sha256sum | cut -c1-8)
@@ -149,6 +162,12 @@ say "building the program with $qt_prefix"
 # The link step's JavaScript optimiser needs acorn, which Debian keeps in /usr/share/nodejs; a Node.js
 # from elsewhere does not look there, so the link runs with NODE_PATH set (also for a later rebuild
 # with cmake --build build-wasm).
+# A build folder made with another Qt for WebAssembly (other options) starts afresh: CMake would keep
+# that Qt otherwise.
+if [ -f "$out/CMakeCache.txt" ] && ! grep -qx "Qt6_DIR:PATH=$qt_prefix/lib/cmake/Qt6" "$out/CMakeCache.txt"; then
+  say "the folder $out was built with another Qt; building it afresh"
+  rm -rf "$out"
+fi
 "$qt_prefix/bin/qt-cmake" -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DLUMBO_TESTS=OFF -DLUMBO_BENCH=OFF -DLUMBO_FUZZ=OFF \
   "-DCMAKE_CXX_LINKER_LAUNCHER=env;NODE_PATH=$NODE_PATH" || fail "configuring the web build failed"
