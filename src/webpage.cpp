@@ -214,6 +214,11 @@ void PageStacking::restack()
         focus->raise();
     if (QWindow* modal = QGuiApplication::modalWindow())
         modal->raise();
+    // Menus, combo-box lists and tooltips open above the window they belong to, which was just raised.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->windowHandle() &&
+            (window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip))
+            window->windowHandle()->raise();
     if (focused) {
         const QString name = focused->objectName().isEmpty() ? QString::fromLatin1(focused->metaObject()->className())
                                                              : focused->objectName();

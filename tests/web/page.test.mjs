@@ -150,6 +150,26 @@ test("exercise 2: every gap of the gap-fill text, a wrong answer, the lengthened
   await page.close();
 });
 
+test("a menu opens above the exercise window it belongs to (the window kept on top is raised first)", async () => {
+  const { page, problems } = await lumbo.open(browser, server.url);
+  await page.focus("#screen");
+  await page.keyboard.press("Alt+2");
+  await lumbo.waitForWindow(page, "ex06d2");
+  // Where the Help menu drops down over the window's Solution button and instruction, in this viewport
+  // (the window is centred in it); Qt draws everything on the canvas, so the pixels tell.
+  const below = { x: 420, y: 296, width: 110, height: 44 };
+  const before = await page.screenshot({ clip: below });
+  await page.keyboard.press("Alt+H");
+  await page.waitForTimeout(500);
+  const open = await page.screenshot({ clip: below });
+  assert.notDeepEqual(open, before, "the Help menu did not show above the window");
+  await page.keyboard.press("Escape");
+  await page.waitForTimeout(500);
+  assert.deepEqual(await page.screenshot({ clip: below }), before, "the Help menu stayed after Escape");
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
 test("End leaves a page that says the program has ended, with a link to start again", async () => {
   const { page, problems } = await lumbo.open(browser, server.url);
   await page.focus("#screen");
