@@ -10,7 +10,8 @@
 # generate code for the web build, so the two must match). That Qt goes to a cache folder outside the
 # tree and is reused by every later run:
 #   ${LUMBO_WASM_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/lumbo}/qt-wasm-<Qt version>-<options hash>/
-# Environment: LUMBO_WASM_JOBS (parallel jobs, default: all cores), LUMBO_WASM_CACHE (the cache folder).
+# Environment: LUMBO_WASM_JOBS (parallel jobs, default: all cores), LUMBO_WASM_CACHE (the cache folder),
+# LUMBO_WASM_BUILD (the build folder, default build-wasm).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 here=$PWD
@@ -19,7 +20,7 @@ say() { echo "build-wasm: $*"; }
 
 jobs=${LUMBO_WASM_JOBS:-$(nproc)}
 cache=${LUMBO_WASM_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/lumbo}
-out=build-wasm
+out=${LUMBO_WASM_BUILD:-build-wasm}
 
 command -v dpkg-query >/dev/null 2>&1 && command -v apt-get >/dev/null 2>&1 ||
   fail "this script sets up its toolchain from Debian's packages and needs Debian 12 or later (or Ubuntu)."
