@@ -2,8 +2,8 @@
 # Installs what is missing, builds Lumbó with its tests and runs the whole suite headless: once in a
 # normal build, once more under AddressSanitizer and UndefinedBehaviorSanitizer (LUMBO_SANITIZE=0 skips that),
 # each with the desktop tests, which start the program on a private Xvfb with openbox; then a short fuzzing
-# run of every fuzz target (LUMBO_FUZZ=0 skips that, LUMBO_FUZZ_SECONDS sets its length); last, when
-# build-windows/ holds a Windows build, that build under Wine.
+# run of every fuzz target (LUMBO_FUZZ=0 skips that, LUMBO_FUZZ_SECONDS sets its length); last, when they
+# are present, the Windows build under Wine and the web build (scripts/build-wasm.sh) in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")"
 fail() { echo "test.sh: $*" >&2; exit 1; }
@@ -55,6 +55,20 @@ if [ -f build-windows/lumbo.exe ]; then
   passed=$(( passed + 1 ))
 else
   echo "== the Windows build under Wine: skipped (no build-windows/lumbo.exe; scripts/build-windows.sh makes it) =="
+fi
+
+# The web build is made by scripts/build-wasm.sh, not here; when it is present, it is tested in Chromium.
+if [ -f build-wasm/page/lumbo.wasm ]; then
+  echo "== the web build in headless Chromium =="
+  log=$(mktemp)
+  if ! tests/web/run.sh 2>&1 | tee "$log"; then
+    rm -f "$log"
+    fail "the browser test of the web build failed"
+  fi
+  passed=$(( passed + $(sed -n 's/^[^ ]* pass \([0-9]*\)$/\1/p' "$log" | tail -n 1) ))
+  rm -f "$log"
+else
+  echo "test.sh: skipped the browser test: there is no web build in build-wasm/ (scripts/build-wasm.sh makes it)"
 fi
 
 echo "test.sh: $passed passed, 0 failed"

@@ -15,7 +15,7 @@ packages=(
 # "shots" for screenshots under Xvfb; "format" for the format targets; "desktop" for the tests that run the
 # program under a real window manager (a private Xvfb with openbox, read through XCB, driven with xdotool
 # and xclip); "windows" for the Windows cross-build (scripts/build-windows.sh); "wine" for running the
-# Windows build under Wine on a private X server.
+# Windows build under Wine on a private X server; "web" for the browser test of the web build.
 for group in "$@"; do
   case "$group" in
     test) packages+=(fonts-dejavu-core libbenchmark-dev libxcb1-dev libxcb-damage0-dev desktop-file-utils appstream
@@ -26,7 +26,14 @@ for group in "$@"; do
     desktop) packages+=(xvfb openbox xdotool xclip libxcb1-dev) ;;
     windows) packages+=(g++-mingw-w64-x86-64-posix zip) ;;
     wine) packages+=(wine64 xvfb openbox xdotool x11-utils x11-xkb-utils xclip imagemagick) ;;
-    *) echo "install-deps: unknown group '$group' (test, package, shots, format, desktop, windows, wine)" >&2; exit 2 ;;
+    # The browser test of the web build: Chromium, and Node.js with npm unless they are there already
+    # (for example from another source than Debian's).
+    web)
+      packages+=(chromium)
+      command -v node >/dev/null 2>&1 || packages+=(nodejs)
+      command -v npm >/dev/null 2>&1 || packages+=(npm)
+      ;;
+    *) echo "install-deps: unknown group '$group' (test, package, shots, format, desktop, windows, wine, web)" >&2; exit 2 ;;
   esac
 done
 
@@ -60,7 +67,9 @@ fi
 
 echo "install-deps: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-if ! "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 update -q || ! "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 install -y -q --no-install-recommends "${missing[@]}"; then
+lock=(-o DPkg::Lock::Timeout=900)   # other installs may be running at the same moment
+if ! "${sudo[@]}" apt-get "${lock[@]}" update -q ||
+   ! "${sudo[@]}" apt-get "${lock[@]}" install -y -q --no-install-recommends "${missing[@]}"; then
   echo "install-deps: apt-get could not install: ${missing[*]}" >&2
   exit 1
 fi

@@ -9,6 +9,10 @@
 #include <QIcon>
 #include <QStyleFactory>
 
+#ifdef Q_OS_WASM
+#include "webpage.h"
+#endif
+
 int main(int argc, char* argv[])
 {
     // Stays-on-top and window positions need X11; under Wayland take XWayland unless the user chose.
@@ -25,7 +29,14 @@ int main(int argc, char* argv[])
 
     BoxMessages messages;
     MersenneRandom random;
+#ifdef Q_OS_WASM
+    loadPageFonts();
+    PageMessages pageMessages(messages);
+    PageStacking stacking;
+    Module1 module(pageMessages, random, [] { endPage(); });
+#else
     Module1 module(messages, random, [] { QApplication::quit(); });
+#endif
     registerWindows(module.navigation());
     module.navigation().startUp();
     return QApplication::exec();

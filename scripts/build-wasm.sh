@@ -1,0 +1,195 @@
+#!/usr/bin/env bash
+# Builds Lumbó for the web: one static page that runs in any current browser, from the same source as
+# the desktop program.
+#
+#   scripts/build-wasm.sh          installs what is missing, builds Qt for WebAssembly once (cached),
+#                                  then the program; the page ends up in build-wasm/page/
+#
+# The toolchain comes from Debian's own packages: its emscripten, and Qt's base module built from the
+# Debian source package of exactly the Qt version installed on the host (the host's moc, rcc and uic
+# generate code for the web build, so the two must match). That Qt goes to a cache folder outside the
+# tree and is reused by every later run:
+#   ${LUMBO_WASM_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/lumbo}/qt-wasm-<Qt version>-<options hash>/
+# Environment: LUMBO_WASM_JOBS (parallel jobs, default: all cores), LUMBO_WASM_CACHE (the cache folder),
+# LUMBO_WASM_BUILD (the build folder, default build-wasm).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+here=$PWD
+fail() { echo "build-wasm: $*" >&2; exit 1; }
+say() { echo "build-wasm: $*"; }
+
+jobs=${LUMBO_WASM_JOBS:-$(nproc)}
+cache=${LUMBO_WASM_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/lumbo}
+out=${LUMBO_WASM_BUILD:-build-wasm}
+
+command -v dpkg-query >/dev/null 2>&1 && command -v apt-get >/dev/null 2>&1 ||
+  fail "this script sets up its toolchain from Debian's packages and needs Debian 12 or later (or Ubuntu)."
+
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null 2>&1 || fail "not root and no sudo to install packages with"
+  sudo=(sudo)
+fi
+
+# --- packages ---------------------------------------------------------------------------------------
+# emscripten brings clang, lld, binaryen and node-acorn (its JavaScript optimiser parses with acorn);
+# dpkg-dev unpacks the Qt source package; fonts-liberation has the fonts the page carries; the rest builds
+# Qt and the program.
+packages=(emscripten node-acorn dpkg-dev cmake ninja-build python3 qt6-base-dev qt6-base-dev-tools xz-utils
+  fonts-liberation)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  say "installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 update -q ||
+    fail "apt-get update failed"
+  "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 install -y -q --no-install-recommends "${missing[@]}" ||
+    fail "apt-get could not install: ${missing[*]}"
+fi
+
+qt_deb_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)   # e.g. 6.4.2+dfsg-10
+qt_version=${qt_deb_version%%[+~-]*}                            # e.g. 6.4.2
+em_version=$(cat /usr/share/emscripten/emscripten-version.txt 2>/dev/null | tr -d '"[:space:]')
+[ -n "$em_version" ] || fail "cannot read the version of Debian's emscripten"
+host_info_dir=$(dirname "$(dpkg -L qt6-base-dev | grep -m1 '/cmake/Qt6HostInfo/Qt6HostInfoConfig.cmake$')")
+[ -d "$host_info_dir" ] || fail "qt6-base-dev has no Qt6HostInfo CMake package"
+
+# --- an EMSDK folder -----------------------------------------------------------------------------------
+# Qt's configure looks for an emsdk layout: $EMSDK/.emscripten naming EMSCRIPTEN_ROOT, and the compiler
+# as $EMSDK/upstream/emscripten/emcc. Debian keeps emscripten's files in /usr/share/emscripten and its
+# commands (emcc, em++, ...) in /usr/bin; a folder of links to both makes the layout.
+emsdk=$cache/emsdk-$em_version
+if [ ! -e "$emsdk/upstream/emscripten/emcc" ]; then
+  rm -rf "$emsdk" && mkdir -p "$emsdk/upstream/emscripten"
+  for f in /usr/share/emscripten/* /usr/share/emscripten/.emscripten; do
+    ln -s "$f" "$emsdk/upstream/emscripten/"
+  done
+  for f in /usr/bin/em*; do
+    [ -e "$emsdk/upstream/emscripten/${f##*/}" ] || ln -s "$f" "$emsdk/upstream/emscripten/"
+  done
+  echo "EMSCRIPTEN_ROOT = emsdk_path + '/upstream/emscripten'" >"$emsdk/.emscripten"
+fi
+export EMSDK=$emsdk
+# Debian's emscripten is written for Debian's Python; a python3 found first on PATH may be another one.
+[ -x /usr/bin/python3 ] && export EMSDK_PYTHON=/usr/bin/python3
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}   # for acorn at the link step
+
+# --- Qt for WebAssembly, once -------------------------------------------------------------------------
+# Static, single-threaded (the page needs no cross-origin isolation), without SQL (Debian's source
+# tarball drops the bundled SQLite). Asyncify lets QMessageBox::exec() wait for the learner's answer
+# inside the page, as on the desktop: the code after a message runs when it is closed.
+qt_options=(-platform wasm-emscripten -qt-host-path /usr -static -release -optimize-size
+  -no-feature-thread -no-feature-sql -device-option QT_EMSCRIPTEN_ASYNCIFY=1 -nomake examples -nomake tests)
+# What the program never uses, left out of Qt: a static link keeps much of it otherwise, since the styles
+# and the meta-object tables refer to every widget class. This makes the page a third smaller.
+qt_options+=(-no-feature-style-stylesheet -no-feature-style-windows
+  -no-feature-filedialog -no-feature-fontdialog -no-feature-colordialog -no-feature-inputdialog
+  -no-feature-errormessage -no-feature-progressdialog -no-feature-wizard
+  -no-feature-graphicsview -no-feature-mdiarea -no-feature-dockwidget -no-feature-toolbox
+  -no-feature-calendarwidget -no-feature-datetimeedit -no-feature-keysequenceedit -no-feature-fontcombobox
+  -no-feature-lcdnumber -no-feature-dial -no-feature-syntaxhighlighter -no-feature-undoview
+  -no-feature-columnview -no-feature-treewidget -no-feature-tablewidget -no-feature-treeview
+  -no-feature-tableview -no-feature-datawidgetmapper -no-feature-fscompleter
+  -no-feature-textodfwriter -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
+  -no-feature-mimetype-database -no-feature-pdf -no-feature-movie
+  -no-feature-imageformat_ppm -no-feature-imageformat_xbm -no-feature-gif -no-feature-jpeg -no-feature-ico)
+qt_cmake_options=("-DQt6HostInfo_DIR=$host_info_dir")
+options_hash=$(printf '%s\n' "$qt_deb_version" "$em_version" "${qt_options[@]}" "${qt_cmake_options[@]}" |
+  sha256sum | cut -c1-8)
+qt_prefix=$cache/qt-wasm-$qt_version-$options_hash
+
+if [ ! -x "$qt_prefix/bin/qt-cmake" ]; then
+  src_root=$cache/src/qt6-base-$qt_deb_version
+  if [ ! -x "$src_root/configure" ]; then
+    # Debian's source package of exactly the host's Qt, fetched by apt-get source with a private list
+    # of deb-src lines, so that the system's own apt sources stay as they are. apt checks the files
+    # against the archive's signed index with Debian's keyring.
+    say "fetching the source of qt6-base $qt_deb_version"
+    apt_dir=$cache/apt-src
+    codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+    [ -n "$codename" ] || fail "cannot tell this system's release name from /etc/os-release"
+    mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
+    keyring=/usr/share/keyrings/debian-archive-keyring.gpg
+    archive=http://deb.debian.org/debian
+    if [ -r /usr/share/keyrings/ubuntu-archive-keyring.gpg ] && [ ! -r "$keyring" ]; then
+      keyring=/usr/share/keyrings/ubuntu-archive-keyring.gpg archive=http://archive.ubuntu.com/ubuntu
+      {
+        echo "deb-src [signed-by=$keyring] $archive $codename main universe"
+        echo "deb-src [signed-by=$keyring] $archive $codename-updates main universe"
+        echo "deb-src [signed-by=$keyring] $archive $codename-security main universe"
+      } >"$apt_dir/sources.list"
+    else
+      {
+        echo "deb-src [signed-by=$keyring] $archive $codename main"
+        echo "deb-src [signed-by=$keyring] $archive $codename-updates main"
+        echo "deb-src [signed-by=$keyring] $archive-security $codename-security main"
+      } >"$apt_dir/sources.list"
+    fi
+    apt_opts=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o Dir::Etc::SourceParts=/nonexistent
+      -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache")
+    # These folders belong to whoever runs this, so root downloads as itself rather than as _apt.
+    [ "$(id -u)" -ne 0 ] || apt_opts+=(-o APT::Sandbox::User=root)
+    apt-get "${apt_opts[@]}" -q update || fail "could not read the source index of $archive"
+    mkdir -p "$cache/src"
+    (cd "$cache/src" && apt-get "${apt_opts[@]}" -q source "qt6-base=$qt_deb_version") ||
+      fail "apt-get source qt6-base=$qt_deb_version failed: the archive may no longer hold that version"
+    mv "$cache/src/qt6-base-$qt_version"* "$src_root.tmp" && mv "$src_root.tmp" "$src_root"
+  fi
+
+  qt_build=$cache/qt-wasm-build-$qt_version-$options_hash
+  say "building Qt $qt_version for WebAssembly with emscripten $em_version into $qt_prefix"
+  say "(once; about ten minutes on eight cores; log: $qt_build.log)"
+  rm -rf "$qt_build" && mkdir -p "$qt_build"
+  if ! (cd "$qt_build" &&
+      "$src_root/configure" -prefix "$qt_prefix" "${qt_options[@]}" -- "${qt_cmake_options[@]}" &&
+      cmake --build . --parallel "$jobs" &&
+      cmake --install .) >"$qt_build.log" 2>&1; then
+    tail -n 30 "$qt_build.log" >&2
+    fail "building Qt for WebAssembly failed (the whole log: $qt_build.log)"
+  fi
+  {
+    echo "Qt $qt_version (Debian source package qt6-base $qt_deb_version)"
+    echo "Emscripten $em_version (Debian package emscripten $(dpkg-query -W -f='${Version}' emscripten))"
+    echo "configure ${qt_options[*]} -- ${qt_cmake_options[*]}"
+  } >"$qt_prefix/lumbo-build.txt"
+  rm -rf "$qt_build"
+fi
+
+# --- the program ---------------------------------------------------------------------------------------
+say "building the program with $qt_prefix"
+# The link step's JavaScript optimiser needs acorn, which Debian keeps in /usr/share/nodejs; a Node.js
+# from elsewhere does not look there, so the link runs with NODE_PATH set (also for a later rebuild
+# with cmake --build build-wasm).
+# A build folder made with another Qt for WebAssembly (other options) starts afresh: CMake would keep
+# that Qt otherwise.
+if [ -f "$out/CMakeCache.txt" ] && ! grep -qx "Qt6_DIR:PATH=$qt_prefix/lib/cmake/Qt6" "$out/CMakeCache.txt"; then
+  say "the folder $out was built with another Qt; building it afresh"
+  rm -rf "$out"
+fi
+"$qt_prefix/bin/qt-cmake" -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DLUMBO_TESTS=OFF -DLUMBO_BENCH=OFF -DLUMBO_FUZZ=OFF \
+  "-DCMAKE_CXX_LINKER_LAUNCHER=env;NODE_PATH=$NODE_PATH" || fail "configuring the web build failed"
+cmake --build "$out" --parallel "$jobs" --target lumbo || fail "building the web build failed"
+
+# --- the page ----------------------------------------------------------------------------------------
+# Our own page around the program (web/), the program and Qt's loader: nothing else is served.
+page=$out/page
+rm -rf "$page" && mkdir -p "$page"
+bin=$out/src
+for f in lumbo.js lumbo.wasm qtloader.js; do
+  [ -f "$bin/$f" ] || fail "the build left no $bin/$f"
+  cp "$bin/$f" "$page/"
+done
+cp web/index.html web/ended.html "$page/"
+cp src/resources/pictures/icon48.png "$page/"
+{
+  cat "$qt_prefix/lumbo-build.txt"
+  echo "Node.js $(node --version 2>/dev/null || echo '?') (runs emscripten's JavaScript steps)"
+  echo "Lumbó $(git -C "$here" describe --always --dirty 2>/dev/null || echo '?')"
+} >"$out/versions.txt"
+cat "$out/versions.txt"
+say "done: the page is the folder $page (open index.html); serve it with any web server, for example"
+say "  python3 -m http.server -b 127.0.0.1 -d $page 8000   and open http://127.0.0.1:8000/"

@@ -1,0 +1,52 @@
+#pragma once
+
+// What the program does differently when it runs as a web page (Qt for WebAssembly). The windows are the
+// same; only what a page does otherwise than a desktop lives here: the fonts, the beep, the message boxes
+// made readable to screen readers, the stacking of the windows inside the page and the end of the program.
+
+#include "shell/messages.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QWindow;
+
+// Beeps with a short tone through the page's Web Audio and shows each message box as the desktop does,
+// while the page carries its caption and text in an alert dialog that screen readers announce (the
+// canvas that Qt draws on has no text of its own). The box waits for the learner as on the desktop.
+class PageMessages final : public Messages
+{
+public:
+    explicit PageMessages(Messages& boxes);
+    void beep() override;
+    void show(const QString& text, const QString& caption, Icon icon) override;
+
+private:
+    Messages& boxes;
+};
+
+// The page is the learner's desktop: the background window stays at its bottom, a click on it hands the
+// focus back to the window the learner was working in, and the windows kept on top stay above the others.
+// Qt's compositor for the web raises whatever window is clicked and knows no always-on-top band.
+class PageStacking final : public QObject
+{
+public:
+    PageStacking();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void restack();
+    QWindow* lastWorking() const;  // the visible window focused last, other than the background
+    QList<QPointer<QWindow>> working;  // the windows in the order they last had the focus
+    bool pending = false;
+};
+
+// Adds the fonts that the page carries (the layouts' Liberation faces) to the program's font database,
+// before the first window is made.
+void loadPageFonts();
+
+// Leaves the page for one that says the program has ended, with a link to start it again. Called by the
+// main menu's End and when the learner has closed the last window.
+void endPage();

@@ -1,0 +1,183 @@
+// The web build in headless Chromium, driven with the page's keyboard events as a learner would: a whole
+// word drill and a whole gap-fill exercise, with their verdicts read from the browser's accessibility tree:
+// the page carries each open message box as an alert dialog named by the box's caption and described by
+// its text. Last, the end of the program.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import * as lumbo from "./lumbopage.mjs";
+
+let server;
+let browser;
+
+before(async () => {
+  server = await lumbo.serve();
+  browser = await lumbo.launch();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+const wrongText = "Sorry, it's wrong. Try again. Pay attention to the spelling too.";
+const doneText =
+  'This exercise has been accomplished. If you want to restart it, click on the "Restart" button.';
+
+// The accent keys of an English keyboard for the Hungarian letters.
+const accentKeys = { á: "'", é: ";", í: "`", ó: "=", ö: "0", ő: "[", ú: "]", ü: "-", ű: "\\",
+                     Á: '"', É: ":", Í: "~", Ó: "+", Ö: ")", Ő: "{", Ú: "}", Ü: "_", Ű: "|" };
+const withAccentKeys = (text) => [...text].map((c) => accentKeys[c] ?? c).join("");
+
+// Presses a key that opens a message box, checks the box and closes it with Enter.
+async function expectMessage(page, count, press, text) {
+  await page.keyboard.press(press);
+  const box = await lumbo.nthMessage(page, count);
+  if (text instanceof RegExp)
+    assert.match(box.text, text);
+  else
+    assert.equal(box.text, text);
+  await page.keyboard.press("Enter");
+  await lumbo.waitMessageClosed(page);
+  return box;
+}
+
+test("exercise 3/b: a whole run of the word drill, a wrong answer, the solutions typed both ways", async () => {
+  const { page, problems } = await lumbo.open(browser, server.url);
+  await page.focus("#screen");
+  await page.keyboard.press("Alt+3");
+  await lumbo.waitForWindow(page, "ex06d1");
+  await page.keyboard.press("Alt+S");
+  await lumbo.waitForFocus(page, "Text2");  // Start puts the focus into the suffix box
+
+  // Enter with the word as shown and nothing typed: wrong, with a beep, in the window's caption.
+  let count = 0;
+  const beepsBefore = await lumbo.beeps(page);
+  const wrong = await expectMessage(page, ++count, "Enter", wrongText);
+  assert.match(wrong.caption, /Lumbó!.*6\. lecke 3\/b\.$/);
+  assert.equal(wrong.icon, "exclamation");
+  assert.equal(await lumbo.beeps(page), beepsBefore + 1);
+
+  // Every item: ask for the solution, then type it into the word box (the suffix box stays empty),
+  // every other one with the accent keys and the others with the letters themselves, as a Hungarian
+  // keyboard types them.
+  const solutions = [];
+  for (let answered = 0; ; ++answered) {
+    assert.ok(answered < 60, "the run of ten items did not end");
+    const box = await expectMessage(page, ++count, "Alt+U", /^The correct solution is: |^This exercise/);
+    if (box.text === doneText)
+      break;
+    const solution = box.text.slice("The correct solution is: ".length);
+    assert.match(solution, /(ról|ről)$/);
+    solutions.push(solution);
+    await lumbo.waitForFocus(page, "Text2");
+    await page.keyboard.press("Shift+Tab");
+    await lumbo.waitForFocus(page, "Text1");  // the word box
+    await page.keyboard.press("Control+A");
+    if (answered % 2)
+      await lumbo.typeHungarian(page, solution);
+    else
+      await page.keyboard.type(withAccentKeys(solution));
+    await page.keyboard.press("Tab");
+    await lumbo.waitForFocus(page, "Text2");
+    await page.keyboard.press("Enter");
+    // A right answer shows no box; the end of the run shows msgDone before Solution is pressed again.
+    // (Should the box come only after this check, the next Alt+U goes to it and the loop ends there.)
+    if ((await lumbo.messages(page)).length > count) {
+      const done = await lumbo.nthMessage(page, ++count);
+      assert.equal(done.text, doneText, `after "${solution}"`);
+      await page.keyboard.press("Enter");
+      await lumbo.waitMessageClosed(page);
+      break;
+    }
+  }
+  // Ten items answered right at the first try, and the one answered after the wrong answer again.
+  assert.equal(solutions.length, 11, solutions.join(", "));
+  assert.ok(solutions.some((s) => /[áéíóöőúüű]/.test(s)), "no solution had an accented letter: " + solutions);
+
+  // Start has become Restart (Alt+R), and a new run begins.
+  await page.keyboard.press("Alt+R");
+  await lumbo.waitForFocus(page, "Text2");
+  const box = await expectMessage(page, (await lumbo.messages(page)).length + 1, "Alt+U",
+                                  /^The correct solution is: .*(ról|ről)$/);
+  assert.ok(box);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test("exercise 2: every gap of the gap-fill text, a wrong answer, the lengthened vowel", async () => {
+  const { page, problems } = await lumbo.open(browser, server.url);
+  await page.focus("#screen");
+  await page.keyboard.press("Alt+2");
+  await lumbo.waitForWindow(page, "ex06d2");
+  await page.keyboard.press("Alt+S");
+  await lumbo.waitForFocus(page, "Text1(0)");
+
+  const answers = ["ek", "ok", "ek", "", "k", "ak", "", "ek", "ak", "ok", "", "ak", "ek", "", "ök"];
+  let count = 0;
+  for (let gap = 0; gap < answers.length; ++gap) {
+    if (gap === 1) {
+      // A wrong suffix: refused with a beep, and the focus stays in the gap to correct it.
+      const beepsBefore = await lumbo.beeps(page);
+      await page.keyboard.type("ak");
+      const wrong = await expectMessage(page, ++count, "Enter", wrongText);
+      assert.match(wrong.caption, /Lumbó!.*6\. lecke: 2$/);
+      assert.equal(await lumbo.beeps(page), beepsBefore + 1);
+      await lumbo.waitForFocus(page, "Text1(1)");
+      await page.keyboard.press("Control+A");
+    }
+    await page.keyboard.type(gap === 14 ? withAccentKeys(answers[gap]) : answers[gap]);
+    await page.keyboard.press("Enter");
+    // Accepted: the focus goes on to the next open gap, without a message.
+    await lumbo.waitForFocus(page, `Text1(${gap + 1})`);
+  }
+  assert.equal((await lumbo.messages(page)).length, count, "a right answer brought a message");
+  // The last gap: its Solution, then "k" in the gap and the last vowel of "nem drága" lengthened in the
+  // box before it (the caret comes to the end of the box), this time typed as on a Hungarian keyboard.
+  await expectMessage(page, ++count, "Alt+U", "The correct suffix is: k(!! drágák)");
+  await lumbo.waitForFocus(page, "Text1(15)");
+  await page.keyboard.type("k");
+  await page.keyboard.press("Tab");
+  await lumbo.waitForFocus(page, "Text2");
+  await page.keyboard.press("Backspace");
+  await lumbo.typeHungarian(page, "á");
+  await page.keyboard.press("Enter");
+  const done = await lumbo.nthMessage(page, ++count);
+  assert.equal(done.text, doneText);
+  await page.keyboard.press("Enter");
+  await lumbo.waitMessageClosed(page);
+  assert.equal((await lumbo.messages(page)).length, count, "a right answer was refused");
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test("a menu opens above the exercise window it belongs to (the window kept on top is raised first)", async () => {
+  const { page, problems } = await lumbo.open(browser, server.url);
+  await page.focus("#screen");
+  await page.keyboard.press("Alt+2");
+  await lumbo.waitForWindow(page, "ex06d2");
+  // Where the Help menu drops down over the window's Solution button and instruction, in this viewport
+  // (the window is centred in it); Qt draws everything on the canvas, so the pixels tell.
+  const below = { x: 420, y: 296, width: 110, height: 44 };
+  const before = await page.screenshot({ clip: below });
+  await page.keyboard.press("Alt+H");
+  await page.waitForTimeout(500);
+  const open = await page.screenshot({ clip: below });
+  assert.notDeepEqual(open, before, "the Help menu did not show above the window");
+  await page.keyboard.press("Escape");
+  await page.waitForTimeout(500);
+  assert.deepEqual(await page.screenshot({ clip: below }), before, "the Help menu stayed after Escape");
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test("End leaves a page that says the program has ended, with a link to start again", async () => {
+  const { page, problems } = await lumbo.open(browser, server.url);
+  await page.focus("#screen");
+  await page.keyboard.press("Alt+E");
+  await page.waitForURL(/ended\.html$/);
+  await page.getByRole("heading", { name: "Lumbó has ended." }).waitFor();
+  await page.getByRole("link", { name: "Start Lumbó again" }).click();
+  await lumbo.waitForWindow(page, "alap");
+  assert.deepEqual(problems, []);
+  await page.close();
+});
