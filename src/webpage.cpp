@@ -119,11 +119,11 @@ void PageMessages::beep()
     lumbo_page_beep();
 }
 
-void PageMessages::show(const QString& text, const QString& caption, Icon icon)
+void PageMessages::show(QWidget* asker, const QString& text, const QString& caption, Icon icon)
 {
     lumbo_page_message(caption.toUtf8().constData(), QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).toUtf8().constData(),
                        icon == Icon::Information ? 1 : 0);
-    boxes.show(text, caption, icon);
+    boxes.show(asker, text, caption, icon);
     lumbo_page_message_closed();
 }
 

@@ -19,7 +19,7 @@ class PageMessages final : public Messages
 public:
     explicit PageMessages(Messages& boxes);
     void beep() override;
-    void show(const QString& text, const QString& caption, Icon icon) override;
+    void show(QWidget* asker, const QString& text, const QString& caption, Icon icon) override;
 
 private:
     Messages& boxes;
@@ -43,8 +43,8 @@ private:
     bool pending = false;
 };
 
-// Adds the fonts that the page carries (the layouts' Liberation faces) to the program's font database,
-// before the first window is made.
+// Adds the font that the page carries for its menus and message boxes (a browser has none of the
+// system's) to the program's font database, before the first window is made.
 void loadPageFonts();
 
 // Leaves the page for one that says the program has ended, with a link to start it again. Called by the

@@ -20,7 +20,8 @@ void registerFaces()
     // family and style when it does; read them first, so that the compiled-in faces are the ones used.
     QFontDatabase::families();
     for (const char* face : faces) {
-        // The resources are stored uncompressed: the font database reads the program's own copy in place.
+        // On the desktop the resources are stored uncompressed and the font database reads the program's own
+        // copy in place; the web page's are unpacked here.
         const QByteArray data = QResource(QString::fromLatin1(face)).uncompressedData();
         if (data.isEmpty() || QFontDatabase::addApplicationFontFromData(data) < 0)
             qWarning("lumbo: cannot load the font %s; the windows fall back on the system's fonts", face);
