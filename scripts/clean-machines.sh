@@ -14,13 +14,16 @@
 #   LUMBO_CHROOTS   folder for the chroots and logs (default /var/tmp/lumbo-chroots); a base system made
 #                   by debootstrap is kept there as base-RELEASE and copied for every fresh chroot
 #   LUMBO_MIRROR    the Debian mirror (default http://deb.debian.org/debian)
-#   LUMBO_DISPLAY   the X display number to start Xvfb on for the picture checks (default: a free one)
+#   LUMBO_DISPLAY   the X display to start Xvfb on for the picture checks, ":103" or "103" (default: a
+#                   free one)
 #   LUMBO_KEEP=1    keeps the chroots, the package installed again after the removal (for screenshots)
 #   LUMBO_SANITIZE, LUMBO_FUZZ, LUMBO_FUZZ_SECONDS are handed to ./test.sh
 set -uo pipefail
 cd "$(dirname "$0")/.."
 source_tree=$PWD
 root=${LUMBO_CHROOTS:-/var/tmp/lumbo-chroots}
+display=${LUMBO_DISPLAY:-}
+[ -z "$display" ] || display=:${display#:}
 mirror=${LUMBO_MIRROR:-http://deb.debian.org/debian}
 try=""
 if [ "${1:-}" = --try ]; then try=$(realpath "${2:?--try needs a .deb}"); shift 2; fi
@@ -165,7 +168,7 @@ screen() {
     cp /tmp/fb/Xvfb_screen0 /tmp/screen.xwd
     kill $p $x; wait $p $x 2>/dev/null
     if [ -s /tmp/program.err ]; then echo "the program said:"; cat /tmp/program.err; exit 1; fi
-    true' "${LUMBO_DISPLAY:-}" "$program" || return 1
+    true' "${display}" "$program" || return 1
   cp "$dir/tmp/screen.xwd" "$out" && echo "screen saved as $out"
 }
 
