@@ -33,10 +33,9 @@ fi
 
 # --- packages ---------------------------------------------------------------------------------------
 # emscripten brings clang, lld, binaryen and node-acorn (its JavaScript optimiser parses with acorn);
-# dpkg-dev unpacks the Qt source package; fonts-liberation has the fonts the page carries; the rest builds
-# Qt and the program.
-packages=(emscripten node-acorn dpkg-dev cmake ninja-build python3 qt6-base-dev qt6-base-dev-tools xz-utils
-  fonts-liberation)
+# dpkg-dev unpacks the Qt source package; the rest builds Qt and the program (the fonts the windows use are
+# in the source tree).
+packages=(emscripten node-acorn dpkg-dev cmake ninja-build python3 qt6-base-dev qt6-base-dev-tools xz-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -30,7 +30,6 @@ int main(int argc, char* argv[])
     BoxMessages messages;
     MersenneRandom random;
 #ifdef Q_OS_WASM
-    loadPageFonts();
     PageMessages pageMessages(messages);
     PageStacking stacking;
     Module1 module(pageMessages, random, [] { endPage(); });

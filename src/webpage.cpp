@@ -3,9 +3,7 @@
 #include "shell/module1.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -224,14 +222,6 @@ void PageStacking::restack()
                                                              : focused->objectName();
         lumbo_page_window(name.toUtf8().constData());
     }
-}
-
-void loadPageFonts()
-{
-    const QDir fonts(QStringLiteral(":/webfonts"));
-    for (const QString& name : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files))
-        if (QFontDatabase::addApplicationFont(fonts.filePath(name)) < 0)
-            qWarning("Lumbó: the font %s could not be loaded", qPrintable(name));
 }
 
 void endPage()

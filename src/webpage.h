@@ -1,7 +1,7 @@
 #pragma once
 
 // What the program does differently when it runs as a web page (Qt for WebAssembly). The windows are the
-// same; only what a page does otherwise than a desktop lives here: the fonts, the beep, the message boxes
+// same; only what a page does otherwise than a desktop lives here: the beep, the message boxes
 // made readable to screen readers, the stacking of the windows inside the page and the end of the program.
 
 #include "shell/messages.h"
@@ -42,10 +42,6 @@ private:
     QList<QPointer<QWindow>> working;  // the windows in the order they last had the focus
     bool pending = false;
 };
-
-// Adds the font that the page carries for its menus and message boxes (a browser has none of the
-// system's) to the program's font database, before the first window is made.
-void loadPageFonts();
 
 // Leaves the page for one that says the program has ended, with a link to start it again. Called by the
 // main menu's End and when the learner has closed the last window.
