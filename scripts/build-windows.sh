@@ -119,12 +119,14 @@ fi
 # --- 3. The program --------------------------------------------------------------------------------
 # -static links libgcc, libstdc++ and winpthread into the .exe as well, so that nothing but Windows' own
 # DLLs is needed beside it.
+# Qt's qt-cmake would chain-load the toolchain file named when Qt was built, by its path then; this tree's
+# own file is named instead, so that the cached Qt serves any checkout.
 configure_program() { # build-folder tests(ON/OFF) extra-cmake-arguments...
   local dir=$1 tests=$2
   shift 2
   "$prefix/bin/qt-cmake" -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DLUMBO_TESTS="$tests" -DLUMBO_BENCH=OFF -DCMAKE_EXE_LINKER_FLAGS=-static \
-    -DQt6HostInfo_DIR="$host_info" "$@" || fail "configuring $dir failed"
+    -DQt6HostInfo_DIR="$host_info" -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" "$@" || fail "configuring $dir failed"
 }
 out=$root/build-windows
 say "building the program into $out"
