@@ -4,7 +4,7 @@
 # commands with lintian on the package; then, in another fresh chroot, installs the package, checks that
 # the program starts and that its main menu is pixel for pixel the build tree's (so the fonts resolve as
 # the layouts expect), and removes the package again. When both releases were run, each release's package
-# is also tried on the other release. One line per step; the logs stay in the chroot folder.
+# is also tried on the other release (a later release's package must be refused by an earlier one). One line per step; the logs stay in the chroot folder.
 #
 #   sudo scripts/clean-machines.sh [RELEASE...]          (default: bookworm trixie)
 #   sudo scripts/clean-machines.sh --try DEB RELEASE...  only installs, starts and removes a package
@@ -254,11 +254,33 @@ for release in "${releases[@]}"; do
   fi
 done
 
-# Which release's package installs on which: each package on the other releases of this run.
+# Which release's package installs on which: each package on the other releases of this run. A package
+# needs at least the libraries of the release it was built on, so on an earlier release it must be refused
+# (the README says so); that it is, is the step's pass.
+debian_order=(bullseye bookworm trixie forky)
+release_rank() { local i; for i in "${!debian_order[@]}"; do [ "${debian_order[$i]}" = "$1" ] && echo "$i" && return; done; echo 99; }
+refused_install() { # DIR DEB
+  local out
+  if out=$(install_package "$@" 2>&1); then
+    echo "$out"
+    echo "it installed, but it needs the libraries of the later release it was built on"
+    return 1
+  fi
+  echo "$out"
+  echo "refused, as a package from a later release must be: $(grep -m1 -o 'Depends: .*' <<<"$out" || true)"
+}
 for built in "${made[@]}"; do
   for other in "${made[@]}"; do
     [ "$built" = "$other" ] && continue
-    try_package "$other" "$root/lumbo-$built.deb" "$built package" ""
+    if [ "$(release_rank "$built")" -gt "$(release_rank "$other")" ]; then
+      dir="$root/install-$other"
+      step "$other" "$built package: fresh chroot" fresh "$other" "$dir" &&
+        step "$other" "$built package: refused" refused_install "$dir" "$root/lumbo-$built.deb"
+      unmount_chroot "$dir"
+      [ "${LUMBO_KEEP:-0}" = 1 ] || rm -rf "$dir"
+    else
+      try_package "$other" "$root/lumbo-$built.deb" "$built package" ""
+    fi
   done
 done
 
