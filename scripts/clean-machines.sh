@@ -4,7 +4,8 @@
 # commands with lintian on the package; then, in another fresh chroot, installs the package, checks that
 # the program starts and that its main menu is pixel for pixel the build tree's (so the fonts resolve as
 # the layouts expect), and removes the package again. When both releases were run, each release's package
-# is also tried on the other release (a later release's package must be refused by an earlier one). One line per step; the logs stay in the chroot folder.
+# is also tried on the other release (a later release's package must be refused by an earlier one). One
+# line per step; the logs stay in the chroot folder.
 #
 #   sudo scripts/clean-machines.sh [RELEASE...]          (default: bookworm trixie)
 #   sudo scripts/clean-machines.sh --try DEB RELEASE...  only installs, starts and removes a package
