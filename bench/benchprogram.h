@@ -7,7 +7,13 @@
 #include "shell/messages.h"
 #include "shell/module1.h"
 #include "shell/navigation.h"
+#include "shell/fonts.h"
 #include "shell/random.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QStyleFactory>
 
 class SilentMessages final : public Messages
 {
@@ -28,4 +34,19 @@ inline Program& program()
 {
     static Program p;
     return p;
+}
+
+// Runs the benchmarks of the file on the offscreen platform (unless another is chosen), in the style and
+// fonts of the program.
+inline int runWindowBenchmarks(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    installFonts();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
