@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPushButton>
-#include <QStyleFactory>
 #include <QTest>
 
 namespace {

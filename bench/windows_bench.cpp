@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyleFactory>
 #include <QTest>
 
 namespace {

@@ -31,7 +31,6 @@ void Navigation::add(const QString& name, Maker maker)
 
 void Navigation::startUp()
 {
-    module.crlf = QStringLiteral("\r\n");
     auto* splash = new sobre(module);
     sobreWindow = splash;
     splash->load();

@@ -28,7 +28,7 @@ public:
 
     void add(const QString& name, Maker maker);
 
-    // Start-up: sets crlf and loads the splash window.
+    // Start-up: loads the splash window (Module1 holds crlf from its construction).
     void startUp();
 
     // Opens the main menu "alap" or an exercise window ("ex06d2", "ex06d4", "ex06d5", "ex06d6"; "ex06d1"

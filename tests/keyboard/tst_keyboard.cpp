@@ -111,6 +111,17 @@ QWidget* mainMenu(TestModule& t)
     return menu;
 }
 
+// The exercise window called name, opened from the main menu as the learner opens it ("ex06d1" in the
+// variant that drill holds: 1/a in a fresh module) and active; nullptr when it does not come up.
+QWidget* exerciseFromMenu(TestModule& t, const QString& name)
+{
+    QWidget* menu = mainMenu(t);
+    if (!menu)
+        return nullptr;
+    QWidget* window = t.m.navigation().open(name, menu);
+    return window && activate(window) ? window : nullptr;
+}
+
 // Presses Tab until the focus is on name; returns how many presses it took, or -1.
 int tabTo(const QString& name, Qt::Key k = Qt::Key_Tab)
 {
@@ -312,11 +323,8 @@ private Q_SLOTS:
         QFETCH(QString, control);
         QFETCH(QStringList, pressed);
         TestModule t;
-        QWidget* menu = mainMenu(t);
-        QVERIFY(menu);
-        QWidget* w = window == QStringLiteral("ex06d1") ? t.m.navigation().openWordDrill(0, menu)
-                                                        : t.m.navigation().open(window, menu);
-        QVERIFY(w && activate(w));
+        QWidget* w = exerciseFromMenu(t, window);
+        QVERIFY(w);
         if (started) {
             QCOMPARE(focusName(), QStringLiteral("Command1"));
             key(Qt::Key_Return); // Enter on the focused Start presses Start
@@ -365,11 +373,8 @@ private Q_SLOTS:
         QFETCH(qsizetype, size);
         QFETCH(bool, lines);
         TestModule t;
-        QWidget* menu = mainMenu(t);
-        QVERIFY(menu);
-        QWidget* w = window == QStringLiteral("ex06d1") ? t.m.navigation().openWordDrill(0, menu)
-                                                        : t.m.navigation().open(window, menu);
-        QVERIFY(w && activate(w));
+        QWidget* w = exerciseFromMenu(t, window);
+        QVERIFY(w);
         key(Qt::Key_Return); // Start
         auto* b = child<EntryBox>(w, box);
         b->setFocus(Qt::TabFocusReason);
@@ -528,8 +533,7 @@ private Q_SLOTS:
         QVERIFY(menu);
         QWidget* w = menu;
         if (window != QStringLiteral("alap")) {
-            w = window == QStringLiteral("ex06d1") ? t.m.navigation().openWordDrill(0, menu)
-                                                   : t.m.navigation().open(window, menu);
+            w = t.m.navigation().open(window, menu);
             QVERIFY(w && activate(w));
             QCOMPARE(focusName(), QStringLiteral("Command1"));
             key(Qt::Key_Return); // Start

@@ -12,7 +12,6 @@
 TestModule::TestModule() : m(messages, random, [this] { ++quits; })
 {
     prepareApplication();
-    m.crlf = QStringLiteral("\r\n");
 }
 
 TestModule::~TestModule()
