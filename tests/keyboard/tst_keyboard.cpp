@@ -7,7 +7,6 @@
 #include "shell/navigation.h"
 #include "sentencedrill/sentencebank.h"
 #include "support/testmodule.h"
-#include "registerwindows.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -103,7 +102,6 @@ W* arrived(const QString& name)
 // The main menu, as the splash leaves it.
 QWidget* mainMenu(TestModule& t)
 {
-    registerWindows(t.m.navigation());
     t.m.seen = 1;
     QWidget* menu = t.m.navigation().open(QStringLiteral("alap"));
     if (!menu || !activate(menu))

@@ -4,7 +4,7 @@
 // piece, box, button and the drop-down list must show its text whole, and no two controls may overlap
 // that did not overlap in the measured fonts.
 #include "shell/navigation.h"
-#include "registerwindows.h"
+#include "shell/exercisewindow.h"
 #include "support/testmodule.h"
 
 #include <QAbstractButton>
@@ -36,7 +36,6 @@ void useWiderFont(bool wider)
 
 QWidget* openByName(TestModule& t, const QString& name)
 {
-    registerWindows(t.m.navigation());
     t.m.seen = name == QStringLiteral("sobre") ? 1 : 0;
     if (name.startsWith(QStringLiteral("ex06d1/")))
         return t.m.navigation().openWordDrill(name.mid(7).toInt(), nullptr);

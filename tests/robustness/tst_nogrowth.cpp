@@ -13,7 +13,6 @@
 #include "learner.h"
 #include "shell/navigation.h"
 #include "support/testmodule.h"
-#include "registerwindows.h"
 
 #include <QAction>
 #include <QPointer>
@@ -124,7 +123,6 @@ private Q_SLOTS:
         QPixmapCache::setCacheLimit(0);
         TestModule t;
         Navigation& nav = t.m.navigation();
-        registerWindows(nav);
         QPointer<QWidget> menu = nav.open(QStringLiteral("alap"));
 
         auto round = [&] {

@@ -18,7 +18,6 @@
 #include "shell/navigation.h"
 #include "shell/sobre.h"
 #include "support/testmodule.h"
-#include "registerwindows.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -459,7 +458,6 @@ private Q_SLOTS:
 
         qtHandler = qInstallMessageHandler(quieter);
         TestModule t;
-        registerWindows(t.m.navigation());
         t.m.navigation().open(QStringLiteral("alap"));
         Learner learner(t, seed);
 

@@ -3,7 +3,6 @@
 #include "shell/messages.h"
 #include "shell/module1.h"
 #include "shell/navigation.h"
-#include "registerwindows.h"
 #include "support/testmodule.h"
 
 #include <QAction>
@@ -132,7 +131,6 @@ private Q_SLOTS:
         QFETCH(QString, action);
         QFETCH(int, boxes);
         TestModule t;
-        registerWindows(t.m.navigation());
         QWidget* asker = nullptr;
         if (window == QLatin1String("sobre")) {
             t.m.seen = 1;

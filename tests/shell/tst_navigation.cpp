@@ -1,9 +1,9 @@
 // Moving between windows: every exercise window's navigation bar, Close, On Top and How to.
 #include "shell/exercisewindow.h"
+#include "worddrill/ex06d1.h"
 #include "shell/navigation.h"
 #include "support/testmodule.h"
 #include "shell/twips.h"
-#include "registerwindows.h"
 
 #include <QAction>
 #include <QLabel>
@@ -103,7 +103,6 @@ private Q_SLOTS:
         QFETCH(QString, badge);
 
         TestModule t;
-        registerWindows(t.m.navigation());
         // The word drill starts in 1/b so that every variant button is a real switch.
         if (origin == QLatin1String("ex06d1"))
             t.m.drill = button == 1 ? 0 : 1;
@@ -148,7 +147,6 @@ private Q_SLOTS:
         QFETCH(QString, button);
         QFETCH(QString, target);
         TestModule t;
-        registerWindows(t.m.navigation());
         QPointer<ExerciseWindow> window = openFresh(t, QStringLiteral("ex06d4"));
         bool windowWhileOpen = false;
         bool targetWhileOpen = true;
@@ -197,7 +195,6 @@ private Q_SLOTS:
         QFETCH(QString, second);
         QFETCH(QString, opened);
         TestModule t;
-        registerWindows(t.m.navigation());
         QWidget* from = t.m.navigation().open(origin);
         QVERIFY(activate(from));
         // Both clicks land before the event loop runs again, while the window still exists.
@@ -242,7 +239,6 @@ private Q_SLOTS:
         QFETCH(QString, origin);
         QFETCH(bool, focusOnEnd);
         TestModule t;
-        registerWindows(t.m.navigation());
         QPointer<ExerciseWindow> window = openFresh(t, origin);
         QTest::mouseClick(window->Command3, Qt::LeftButton);
         QTRY_VERIFY(window.isNull());
@@ -258,7 +254,6 @@ private Q_SLOTS:
     void onTopKeepsTheNativeWindow()
     {
         TestModule t;
-        registerWindows(t.m.navigation());
         ExerciseWindow* window = openFresh(t, QStringLiteral("ex06d2"));
         QWindow* native = window->windowHandle();
         const WId id = window->winId();
@@ -279,7 +274,6 @@ private Q_SLOTS:
     void onTopToggles()
     {
         TestModule t;
-        registerWindows(t.m.navigation());
         ExerciseWindow* window = openFresh(t, QStringLiteral("ex06d5"));
         QVERIFY(Module1::isTopMost(window) && window->mnuOntop->isChecked());
         window->mnuOntop->trigger();
@@ -326,7 +320,6 @@ private Q_SLOTS:
         QFETCH(QString, first);
         QFETCH(QString, caption);
         TestModule t;
-        registerWindows(t.m.navigation());
         t.m.drill = drill;
         ExerciseWindow* window = openFresh(t, origin);
         window->mnuHow->trigger();
@@ -366,7 +359,6 @@ private Q_SLOTS:
         QFETCH(QString, focusAfterShow);
         QFETCH(QString, focusAfterHide);
         TestModule t;
-        registerWindows(t.m.navigation());
         ExerciseWindow* window = openFresh(t, origin);
         auto* charButton = child<QPushButton>(window, button);
         auto* help = child<QLabel>(window, line);
@@ -387,7 +379,6 @@ private Q_SLOTS:
     void enterInAnEntryBoxPressesNext()
     {
         TestModule t;
-        registerWindows(t.m.navigation());
         ExerciseWindow* window = openFresh(t, QStringLiteral("ex06d1"));
         auto* box = child<QWidget>(window, QStringLiteral("Text2"));
         box->setFocus();
@@ -403,7 +394,6 @@ private Q_SLOTS:
     void exerciseWindowsHoldTheirControls()
     {
         TestModule t;
-        registerWindows(t.m.navigation());
         for (const QString& name : exerciseWindows) {
             ExerciseWindow* window = openFresh(t, name);
             QCOMPARE(window->Command1->text(), QStringLiteral("&Start"));

@@ -1,5 +1,6 @@
 #include "support/testmodule.h"
 
+#include "lesson06/lesson06.h"
 #include "shell/entrybox.h"
 #include "shell/look.h"
 #include "shell/navigation.h"
@@ -9,7 +10,7 @@
 #include <QTextCursor>
 #include <QStyleFactory>
 
-TestModule::TestModule() : m(messages, random, [this] { ++quits; })
+TestModule::TestModule() : m(lesson06(), messages, random, [this] { ++quits; })
 {
     prepareApplication();
 }
