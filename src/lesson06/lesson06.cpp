@@ -10,8 +10,8 @@
 
 namespace {
 
-// The tables are written with std::to_array and take their sizes from what they hold: each window's
-// navigation names must be as many as the rows, or the lesson does not build.
+// The tables take their sizes from what they hold (std::to_array): each window's navigation names must be
+// as many as the rows, or the lesson does not build.
 
 struct Row
 {
@@ -58,6 +58,14 @@ struct Window
     NavNames navNames; // one for each row, in the order of the rows
 };
 
+// A window's navigation names, as many as there are rows.
+template<std::size_t N>
+constexpr NavNames navNames(const char16_t* const (&names)[N])
+{
+    static_assert(N == rows.size(), "every window names one navigation button for each row of the lesson");
+    return std::to_array(names);
+}
+
 template<class W>
 ExerciseWindow* make(Module1& module)
 {
@@ -67,15 +75,15 @@ ExerciseWindow* make(Module1& module)
 // Every window names its navigation buttons in its own way.
 // clang-format off
 const auto windows = std::to_array<Window>({
-    {u"ex06d1", make<ex06d1>, std::to_array<const char16_t*>({
+    {u"ex06d1", make<ex06d1>, navNames({
         u"Command10", u"Command5", u"Command13", u"Command6", u"Command7", u"Command15", u"Command8", u"Command14"})},
-    {u"ex06d2", make<ex06d2>, std::to_array<const char16_t*>({
+    {u"ex06d2", make<ex06d2>, navNames({
         u"Command5", u"Command6", u"Command9", u"Command7", u"Command8", u"Command11", u"Command12", u"Command13"})},
-    {u"ex06d4", make<ex06d4>, std::to_array<const char16_t*>({
+    {u"ex06d4", make<ex06d4>, navNames({
         u"Command10", u"Command5", u"Command13", u"Command6", u"Command7", u"Command12", u"Command8", u"Command14"})},
-    {u"ex06d5", make<ex06d5>, std::to_array<const char16_t*>({
+    {u"ex06d5", make<ex06d5>, navNames({
         u"Command5", u"Command6", u"Command7", u"Command8", u"Command11", u"Command12", u"Command14", u"Command13"})},
-    {u"ex06d6", make<ex06d6>, std::to_array<const char16_t*>({
+    {u"ex06d6", make<ex06d6>, navNames({
         u"Command5", u"Command6", u"Command7", u"Command8", u"Command11", u"Command12", u"Command13", u"Command14"})},
 });
 // clang-format on

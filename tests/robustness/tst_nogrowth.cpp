@@ -97,14 +97,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("variant");
-        QTest::newRow("1/a") << QStringLiteral("ex06d1") << 0;
-        QTest::newRow("1/b") << QStringLiteral("ex06d1") << 1;
-        QTest::newRow("3/a") << QStringLiteral("ex06d1") << 2;
-        QTest::newRow("3/b") << QStringLiteral("ex06d1") << 3;
-        QTest::newRow("2") << QStringLiteral("ex06d2") << -1;
-        QTest::newRow("4") << QStringLiteral("ex06d4") << -1;
-        QTest::newRow("5") << QStringLiteral("ex06d5") << -1;
-        QTest::newRow("6") << QStringLiteral("ex06d6") << -1;
+        for (const LessonRow& row : lesson06().rows)
+            QTest::newRow(qPrintable(row.number)) << row.window << row.variant;
         QTest::newRow("main menu") << QStringLiteral("alap") << -1;
         QTest::newRow("About") << QStringLiteral("sobre") << -1;
     }

@@ -160,8 +160,12 @@ QString Learner::actInMenu(QWidget* menu)
         return QStringLiteral("menu: How to");
     }
     if (what < 14) {
-        QTest::mouseClick(child<QLabel>(menu, QStringLiteral("Label5")), Qt::LeftButton);
-        return QStringLiteral("menu: the instruction of exercise 4");
+        for (const LessonRow& row : lesson06().rows) {
+            if (row.labelOpens) {
+                QTest::mouseClick(child<QLabel>(menu, row.menuLabel), Qt::LeftButton);
+                return QStringLiteral("menu: the instruction of exercise ") + row.number;
+            }
+        }
     }
     QList<QAbstractButton*> choices;
     for (QAbstractButton* b : buttons(menu))
