@@ -25,7 +25,7 @@
 
 #include <fstream>
 
-#include "sanitizers.h"
+#include "support/sanitizers.h"
 
 namespace {
 

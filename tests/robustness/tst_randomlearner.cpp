@@ -33,16 +33,16 @@
 
 #include <random>
 
-#include "sanitizers.h"
+#include "support/sanitizers.h"
 
 namespace {
 
-// Qt's own chatter about the odd text and the offscreen platform, which says nothing about the program.
+// Qt's own chatter about the odd text, which says nothing about the program (what the offscreen platform
+// says about itself is dropped for every test, support/quietplatform.h).
 QtMessageHandler qtHandler = nullptr;
 void quieter(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (message.contains(QLatin1String("OpenType support missing")) || message.contains(QLatin1String("does not support raise()"))
-        || message.contains(QLatin1String("does not support grabbing")))
+    if (message.contains(QLatin1String("OpenType support missing")))
         return;
     qtHandler(type, context, message);
 }

@@ -4,6 +4,7 @@
 #include "shell/entrybox.h"
 #include "shell/look.h"
 #include "shell/navigation.h"
+#include "support/quietplatform.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -24,6 +25,7 @@ TestModule::~TestModule()
 
 void prepareApplication()
 {
+    quietOffscreenPlatform();
     static bool done = false;
     if (done)
         return;

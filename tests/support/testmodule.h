@@ -23,7 +23,8 @@ struct TestModule
     Module1 m;
 };
 
-// Qt's Fusion style, the compiled-in fonts and their substitutions, as main() sets them.
+// Qt's Fusion style, the compiled-in fonts and their substitutions, as main() sets them; and the offscreen
+// platform's warnings about itself silenced (support/quietplatform.h).
 void prepareApplication();
 
 // Closes every top-level window and lets the deferred deletes run.
