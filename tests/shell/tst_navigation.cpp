@@ -1,4 +1,5 @@
 // Moving between windows: every exercise window's navigation bar, Close, On Top and How to.
+#include "lesson06/lesson06.h"
 #include "shell/exercisewindow.h"
 #include "worddrill/ex06d1.h"
 #include "shell/navigation.h"
@@ -13,8 +14,13 @@
 
 namespace {
 
-const QStringList exerciseWindows{QStringLiteral("ex06d1"), QStringLiteral("ex06d2"), QStringLiteral("ex06d4"),
-                                  QStringLiteral("ex06d5"), QStringLiteral("ex06d6")};
+// The windows of the lesson.
+const QStringList exerciseWindows = [] {
+    QStringList out;
+    for (const LessonWindow& window : lesson06().windows)
+        out.append(window.name);
+    return out;
+}();
 const QStringList captions{QStringLiteral("&1a"), QStringLiteral("1&b"), QStringLiteral("&2"), QStringLiteral("3&a"),
                            QStringLiteral("&3b"), QStringLiteral("&4"),  QStringLiteral("&5"), QStringLiteral("&6")};
 const QString plainTitle = QStringLiteral(u"  Lumbó!  ---  6. lecke");
