@@ -2,6 +2,7 @@
 
 #include "shell/blanks.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -430,17 +431,20 @@ std::optional<Diagnosis> diagnoseSentence(const SentenceItem& item, const QStrin
     QString plural = item.accepted.front();
     if (item.accepted.size() > 1) {
         const QList<Word> first = wordsOf(plural);
+        QList<qsizetype> differing;
         for (const QString& other : item.accepted) {
             const QList<Word> words = wordsOf(other);
-            if (words.size() != first.size())
-                continue;
-            bool agrees = true;
-            for (qsizetype w = 0; w < words.size() && agrees; ++w) {
-                if (wordAt(other, words, w) == wordAt(plural, first, w))
-                    continue;
-                agrees = w < typedWords.size() && wordAt(typed, typedWords, w) == wordAt(other, words, w);
-            }
-            if (agrees) {
+            for (qsizetype w = 0; w < std::min(words.size(), first.size()); ++w)
+                if (wordAt(other, words, w) != wordAt(plural, first, w) && !differing.contains(w))
+                    differing.append(w);
+        }
+        for (const QString& other : item.accepted) {
+            const QList<Word> words = wordsOf(other);
+            const bool agrees = std::all_of(differing.begin(), differing.end(), [&](qsizetype w) {
+                return w < words.size() && w < typedWords.size()
+                    && wordAt(typed, typedWords, w) == wordAt(other, words, w);
+            });
+            if (agrees && !differing.isEmpty()) {
                 plural = other;
                 break;
             }
@@ -457,7 +461,7 @@ std::optional<Diagnosis> diagnoseSentence(const SentenceItem& item, const QStrin
     const bool wordDiffers = at < common;
 
     Diagnosis d;
-    d.place.box = FeedbackBox::Sentence;
+    d.place = placeAt(FeedbackBox::Sentence, typed, typed.size()); // blanks only: the last one
     if (!typedWords.isEmpty()) {
         const qsizetype marked = std::min(at, typedWords.size() - 1);
         d.place.word = static_cast<int>(marked);
