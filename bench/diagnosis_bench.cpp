@@ -26,8 +26,14 @@ const WordItem szoba{0, QStringLiteral("szoba"), QStringLiteral(u"szobá"), QStr
 
 WordBoxes wordBoxes(int which)
 {
-    return which == 0 ? WordBoxes{QStringLiteral("szoba"), QStringLiteral("k")}
-                      : WordBoxes{QStringLiteral("szoba"), longText()};
+    switch (which) {
+    case 0:
+        return {QStringLiteral("szoba"), QStringLiteral("k")};
+    case 1:
+        return {QStringLiteral("szoba"), longText()};
+    default: // the word box overwritten: every case is tried before W0
+        return {longText(), QStringLiteral("k")};
+    }
 }
 
 void judgeWord(benchmark::State& state)
@@ -94,9 +100,10 @@ void diagnoseGapText(benchmark::State& state)
 
 } // namespace
 
-// Argument 0: an answer as typed; 1: 1000 characters.
-BENCHMARK(judgeWord)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(diagnoseWordBoxes)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// Argument 0: an answer as typed; 1: 1000 characters (in the word drill, 1 in the suffix box, 2 in the
+// word box).
+BENCHMARK(judgeWord)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(diagnoseWordBoxes)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(judgeSentence)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(diagnoseSentenceText)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(judgeGap)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
