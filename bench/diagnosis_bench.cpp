@@ -22,15 +22,14 @@ QString longText()
     return text;
 }
 
-const WordItem szoba{0, QStringLiteral("szoba"), QStringLiteral(u"szobá"), QStringLiteral("k"), {QStringLiteral(u"szobák")}};
+const WordItem szoba{
+    0, QStringLiteral("szoba"), QStringLiteral(u"szobá"), QStringLiteral("k"), {QStringLiteral(u"szobák")}};
 
 WordBoxes wordBoxes(int which)
 {
     switch (which) {
-    case 0:
-        return {QStringLiteral("szoba"), QStringLiteral("k")};
-    case 1:
-        return {QStringLiteral("szoba"), longText()};
+    case 0: return {QStringLiteral("szoba"), QStringLiteral("k")};
+    case 1: return {QStringLiteral("szoba"), longText()};
     default: // the word box overwritten: every case is tried before W0
         return {longText(), QStringLiteral("k")};
     }

@@ -21,11 +21,26 @@ bool among(QChar c, std::u16string_view set)
     return set.find(c.unicode()) != std::u16string_view::npos;
 }
 
-bool isBack(QChar c) { return among(c, backVowels); }
-bool isFront(QChar c) { return among(c, frontVowels); }
-bool isVowel(QChar c) { return isBack(c) || isFront(c); }
-bool isRounded(QChar c) { return among(c, roundedVowels); }
-bool isLong(QChar c) { return among(c, longVowels); }
+bool isBack(QChar c)
+{
+    return among(c, backVowels);
+}
+bool isFront(QChar c)
+{
+    return among(c, frontVowels);
+}
+bool isVowel(QChar c)
+{
+    return isBack(c) || isFront(c);
+}
+bool isRounded(QChar c)
+{
+    return among(c, roundedVowels);
+}
+bool isLong(QChar c)
+{
+    return among(c, longVowels);
+}
 
 // The short vowel of a long one; every other character as it is.
 QChar shortOf(QChar c)
@@ -97,8 +112,8 @@ FeedbackPlace placeAt(FeedbackBox box, const QString& text, qsizetype index)
 
 // The place of index in two boxes judged as one text: the first box's text without its blanks at both
 // ends, followed by the second's.
-FeedbackPlace placeInJoined(FeedbackBox firstBox, const QString& first, FeedbackBox secondBox,
-                            const QString& second, qsizetype index)
+FeedbackPlace placeInJoined(FeedbackBox firstBox, const QString& first, FeedbackBox secondBox, const QString& second,
+                            qsizetype index)
 {
     const qsizetype firstLength = trimBlanks(first).size();
     const qsizetype secondLength = trimBlanks(second).size();
@@ -227,7 +242,8 @@ std::optional<Said> pluralSuffixRule(const QString& stem, const QString& expecte
         if (const auto rounded = lastRounded(stem))
             return Said{FeedbackCase::W10a,
                         QStringLiteral("Vowel harmony: after the rounded %1 of this word, the linking vowel is "
-                                       "rounded too.").arg(*rounded)};
+                                       "rounded too.")
+                            .arg(*rounded)};
     }
     return Said{FeedbackCase::W10,
                 QStringLiteral("Front or back is right, but the linking vowel is not %1 here.").arg(typed.at(0))};
@@ -237,9 +253,9 @@ std::optional<Said> pluralSuffixRule(const QString& stem, const QString& expecte
 bool isKnownSuffix(const QString& s)
 {
     static const std::array<QStringView, 31> known{
-        u"ból", u"ből", u"ról", u"ről", u"ban", u"ben", u"ba", u"be", u"ra", u"re", u"on", u"en", u"ön",
-        u"n",   u"hoz", u"hez", u"höz", u"tól", u"től", u"nál", u"nél", u"val", u"vel", u"ig",  u"nak",
-        u"nek", u"k",   u"ok",  u"ek",  u"ak",  u"ök",
+        u"ból", u"ből", u"ról", u"ről", u"ban", u"ben", u"ba",  u"be",  u"ra",  u"re",  u"on",
+        u"en",  u"ön",  u"n",   u"hoz", u"hez", u"höz", u"tól", u"től", u"nál", u"nél", u"val",
+        u"vel", u"ig",  u"nak", u"nek", u"k",   u"ok",  u"ek",  u"ak",  u"ök",
     };
     return std::find(known.begin(), known.end(), QStringView(s)) != known.end();
 }
@@ -273,11 +289,11 @@ QString comparedAnswer(const WordItem& item, const QString& typedSuffix)
 
 QString caseName(FeedbackCase c)
 {
-    static const std::array<const char*, 33> names{
-        "W1", "W1b", "W3", "W4", "W5", "W6", "W2", "W7", "W8", "W9", "W10a", "W10", "W11", "W12", "W0",
-        "S1", "S2",  "S3", "S3b", "S0",
-        "G1", "G1b", "G2", "G3", "G3b", "G4", "G5", "G6", "G7", "G8", "G8b", "G9", "G0",
+    static constexpr std::array<const char*, 33> names{
+        "W1", "W1b", "W3", "W4", "W5",  "W6", "W2", "W7",  "W8", "W9", "W10a", "W10", "W11", "W12", "W0", "S1", "S2",
+        "S3", "S3b", "S0", "G1", "G1b", "G2", "G3", "G3b", "G4", "G5", "G6",   "G7",  "G8",  "G8b", "G9", "G0",
     };
+    static_assert(names.size() == static_cast<std::size_t>(FeedbackCase::G0) + 1);
     return QString::fromLatin1(names.at(static_cast<std::size_t>(c)));
 }
 
@@ -336,10 +352,10 @@ std::optional<Diagnosis> diagnoseWord(const WordItem& item, const WordBoxes& box
         const QString lengthened = finalLengthened(item.shown);
         const QString shortened = lastShortened(item.shown);
         const QString dropped = lastDropped(item.shown);
-        const bool typedOtherShape = typedStem != item.stem
+        const bool typedOtherShape =
+            typedStem != item.stem
             && (typedStem == item.shown || (!lengthened.isEmpty() && typedStem == lengthened)
-                || (!shortened.isEmpty() && typedStem == shortened)
-                || (!dropped.isEmpty() && typedStem == dropped));
+                || (!shortened.isEmpty() && typedStem == shortened) || (!dropped.isEmpty() && typedStem == dropped));
         if (typedOtherShape) {
             if (item.stem == lengthened)
                 return say(FeedbackCase::W3, finalLongLine(item.shown.back(), lengthened.back()));
@@ -347,19 +363,20 @@ std::optional<Diagnosis> diagnoseWord(const WordItem& item, const WordBoxes& box
                 const QChar vowel = item.shown.at(lastVowel(item.shown));
                 return say(FeedbackCase::W4,
                            QStringLiteral("Before the linking vowel of the plural, the long %1 of the last "
-                                          "syllable becomes short.").arg(vowel));
+                                          "syllable becomes short.")
+                               .arg(vowel));
             }
             if (plural && item.stem == dropped) {
                 const QChar vowel = item.shown.at(lastVowel(item.shown));
                 return say(FeedbackCase::W5,
                            QStringLiteral("Before the linking vowel of the plural, the %1 of the last syllable "
-                                          "drops out.").arg(vowel));
+                                          "drops out.")
+                               .arg(vowel));
             }
         }
     }
     if (item.stem == item.shown && typedStem != item.shown && !lengthOnly(typedStem, item.shown))
-        return say(FeedbackCase::W6,
-                   QStringLiteral("The word itself stays as it is here: only the suffix is added."));
+        return say(FeedbackCase::W6, QStringLiteral("The word itself stays as it is here: only the suffix is added."));
     if (lengthOnly(joined, expected))
         return say(FeedbackCase::W2, lengthLine);
     if (typedStem == item.stem) {
@@ -368,19 +385,18 @@ std::optional<Diagnosis> diagnoseWord(const WordItem& item, const WordBoxes& box
                 return say(said->rule, said->line);
         } else {
             // -ból/-ből, -ról/-ről: the pair of the exercise and its other harmony's form.
-            const QString other = suffix == u"ból" ? QStringLiteral(u"ből")
-                : suffix == u"ből"                 ? QStringLiteral(u"ból")
-                : suffix == u"ról"                 ? QStringLiteral(u"ről")
-                : suffix == u"ről"                 ? QStringLiteral(u"ról")
-                                                   : QString();
+            const QString other = suffix == u"ból"   ? QStringLiteral(u"ből")
+                                  : suffix == u"ből" ? QStringLiteral(u"ból")
+                                  : suffix == u"ról" ? QStringLiteral(u"ről")
+                                  : suffix == u"ről" ? QStringLiteral(u"ról")
+                                                     : QString();
             if (!other.isEmpty() && typedSuffix == other)
-                return say(FeedbackCase::W11,
-                           QStringLiteral("Vowel harmony: this word takes -%1, with a %2 vowel.")
-                               .arg(suffix, harmonyName(harmonyOf(suffix))));
-            if (!other.isEmpty() && isKnownSuffix(typedSuffix) && typedSuffix != suffix
-                && typedSuffix != other && !lengthOnly(typedSuffix, suffix) && !lengthOnly(typedSuffix, other)) {
-                const QString pair = suffix.startsWith(u'b') ? QStringLiteral(u"-ból or -ből")
-                                                             : QStringLiteral(u"-ról or -ről");
+                return say(FeedbackCase::W11, QStringLiteral("Vowel harmony: this word takes -%1, with a %2 vowel.")
+                                                  .arg(suffix, harmonyName(harmonyOf(suffix))));
+            if (!other.isEmpty() && isKnownSuffix(typedSuffix) && typedSuffix != suffix && typedSuffix != other
+                && !lengthOnly(typedSuffix, suffix) && !lengthOnly(typedSuffix, other)) {
+                const QString pair =
+                    suffix.startsWith(u'b') ? QStringLiteral(u"-ból or -ből") : QStringLiteral(u"-ról or -ről");
                 return say(FeedbackCase::W12, QStringLiteral("This exercise asks for %1.").arg(pair));
             }
         }
@@ -442,7 +458,7 @@ std::optional<Diagnosis> diagnoseSentence(const SentenceItem& item, const QStrin
             const QList<Word> words = wordsOf(other);
             const bool agrees = std::all_of(differing.begin(), differing.end(), [&](qsizetype w) {
                 return w < words.size() && w < typedWords.size()
-                    && wordAt(typed, typedWords, w) == wordAt(other, words, w);
+                       && wordAt(typed, typedWords, w) == wordAt(other, words, w);
             });
             if (agrees && !differing.isEmpty()) {
                 plural = other;
@@ -473,7 +489,8 @@ std::optional<Diagnosis> diagnoseSentence(const SentenceItem& item, const QStrin
     if (typedWords.size() != pluralWords.size()) {
         d.rule = FeedbackCase::S1;
         d.line = QStringLiteral("The plural sentence has %1 words; yours has %2.")
-                     .arg(pluralWords.size()).arg(typedWords.size());
+                     .arg(pluralWords.size())
+                     .arg(typedWords.size());
         return d;
     }
     if (!wordDiffers) {
@@ -588,8 +605,8 @@ std::optional<Diagnosis> diagnoseGap(const GapItem& item, const GapBoxes& boxes)
                                              .arg(match->person, item.person));
     }
     if (item.exercise == 5 && item.kind == GapKind::VerbForm && !item.baseForm.isEmpty() && typed == item.baseForm)
-        return say(FeedbackCase::G6, QStringLiteral("This is still the \"ő\" form; this row needs the \"%1\" form.")
-                                         .arg(item.person));
+        return say(FeedbackCase::G6,
+                   QStringLiteral("This is still the \"ő\" form; this row needs the \"%1\" form.").arg(item.person));
     const bool verb = item.kind == GapKind::VerbForm || item.kind == GapKind::VerbEnding;
     if (verb && item.person == u"én" && item.baseForm.endsWith(QStringLiteral("ik"))
         && (item.answer.endsWith(QStringLiteral("om")) || item.answer.endsWith(QStringLiteral("em"))
@@ -599,7 +616,8 @@ std::optional<Diagnosis> diagnoseGap(const GapItem& item, const GapBoxes& boxes)
 
     // G8 to G9 look at the endings: what follows the verb's stem.
     const QString stem = item.kind == GapKind::VerbEnding ? item.before : verbStem(item.baseForm);
-    const bool hasEndings = verb && (item.exercise == 5 || item.exercise == 6) && !stem.isEmpty()
+    const bool hasEndings =
+        verb && (item.exercise == 5 || item.exercise == 6) && !stem.isEmpty()
         && (item.kind == GapKind::VerbEnding || (typed.startsWith(stem) && item.answer.startsWith(stem)));
     if (hasEndings) {
         const qsizetype from = item.kind == GapKind::VerbEnding ? 0 : stem.size();
@@ -608,13 +626,15 @@ std::optional<Diagnosis> diagnoseGap(const GapItem& item, const GapBoxes& boxes)
         const Harmony want = harmonyOf(answerEnding);
         const Harmony got = harmonyOf(typedEnding);
         if (want != Harmony::None && got != Harmony::None && want != got)
-            return say(FeedbackCase::G8, QStringLiteral("Vowel harmony: this verb takes an ending with a %1 vowel.")
-                                             .arg(harmonyName(want)));
+            return say(
+                FeedbackCase::G8,
+                QStringLiteral("Vowel harmony: this verb takes an ending with a %1 vowel.").arg(harmonyName(want)));
         if (answerEnding.contains(u'ö') && QString(answerEnding).replace(u'ö', u'e') == typedEnding) {
             if (const auto rounded = lastRounded(stem))
                 return say(FeedbackCase::G8b,
                            QStringLiteral("Vowel harmony: after the rounded %1 of this verb, the ending's vowel "
-                                          "is rounded too.").arg(*rounded));
+                                          "is rounded too.")
+                               .arg(*rounded));
         }
     }
     if (verb && item.person == u"te"

@@ -14,6 +14,7 @@
 // accepted answer: a right answer never gets a wrong-answer line. For any refused answer it returns a
 // line and a place inside the box's text, whatever the box holds.
 
+// clang-format off
 enum class FeedbackCase {
     // the word drills (1/a, 1/b, 3/a, 3/b), in the order they are tried
     W1, W1b, W3, W4, W5, W6, W2, W7, W8, W9, W10a, W10, W11, W12, W0,
@@ -22,6 +23,7 @@ enum class FeedbackCase {
     // the gap-fill texts (exercises 2, 5 and 6)
     G1, G1b, G2, G3, G3b, G4, G5, G6, G7, G8, G8b, G9, G0,
 };
+// clang-format on
 
 // The case's short name as the feedback table writes it: "W1b", "S0", "G8b".
 QString caseName(FeedbackCase c);
@@ -115,9 +117,9 @@ struct GapItem
     int exercise = 2; // 2, 5 or 6
     GapKind kind = GapKind::Suffix;
     QString answer;
-    QString before;   // the word right before the gap: "diák", "bérel"
-    QString person;   // verbs: the person the gap asks for, "én", "te", ..., "ő" for Karin
-    QString baseForm; // verbs: the third person singular form (Karin's, what exercise 5's Start writes)
+    QString before;               // the word right before the gap: "diák", "bérel"
+    QString person;               // verbs: the person the gap asks for, "én", "te", ..., "ő" for Karin
+    QString baseForm;             // verbs: the third person singular form (Karin's, what exercise 5's Start writes)
     QList<PersonForm> otherForms; // exercise 6: the other persons' forms of this gap
     // Exercise 2's last gap, judged together with the word box before it: the word as Start writes it
     // ("nem drága") and as it must read before the suffix ("nem drágá"). Empty for every other gap.

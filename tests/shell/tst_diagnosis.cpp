@@ -207,7 +207,7 @@ void tst_diagnosis::wordDrill_data()
 
     // Nouns: 15 kert, 19 ház, 0 asztal, 8 szék, 22 kanál, 24 híd, 25 gyümölcs, 29 taxi, 30 szoba, 60 sarok,
     // 74 tér, 75 terem, 90 sofőr, 91 tükör, 128 zsemle, 134 fotel. Adjectives: 13 magyar, 16 jó.
-    // Places: 1 szoba, 3 London, 17 ház, 34 kert, 37 stódió, 52 hegy.
+    // Places: 1 szoba, 3 London, 17 ház, 34 kert, 37 stúdió, 52 hegy.
     QTest::addRow("W1 kert, nothing added") << 0 << 15 << "kert" << "" << "W1"
         << "Type the suffix into the box after the word." << word << 3;
     QTest::addRow("W1 the stem alone") << 0 << 30 << u8"szobá" << "" << "W1"
