@@ -212,6 +212,8 @@ void tst_diagnosis::wordDrill_data()
         << "Type the suffix into the box after the word." << word << 3;
     QTest::addRow("W1 the stem alone") << 0 << 30 << u8"szobá" << "" << "W1"
         << "Type the suffix into the box after the word." << word << 4;
+    QTest::addRow("W1 before W3: szoba alone") << 0 << 30 << "szoba" << "" << "W1"
+        << "Type the suffix into the box after the word." << word << 4;
     QTest::addRow("W1 with blanks round the boxes") << 0 << 15 << " kert " << "  " << "W1"
         << "Type the suffix into the box after the word." << word << 4;
     QTest::addRow("W1b the whole answer in the suffix box") << 0 << 15 << "kert" << "kertek" << "W1b"
@@ -360,6 +362,7 @@ void tst_diagnosis::sentenceDrill_data()
     row("S1 an empty box tidied to a full stop", 3, u"."_s, "S1",
         u"The plural sentence has 3 words; yours has 1."_s, 0, 0);
     row("S1 nothing at all", 3, u""_s, "S1", u"The plural sentence has 3 words; yours has 0."_s, -1, 0);
+    row("S1 before S3", 3, u"Ez régi."_s, "S1", u"The plural sentence has 3 words; yours has 2."_s, 0, 0);
     row("S2 a vowel made long", 3, u"Ezek régi épülétek."_s, "S2", u"Word 3: only vowel length is wrong."_s, 2, 10);
     row("S2 before S3", 8, u"Ezek a hazak nem drágák."_s, "S2", u"Word 3: only vowel length is wrong."_s, 2, 7);
     row("S3 the last word left singular", 3, u"Ezek régi épület."_s, "S3",
