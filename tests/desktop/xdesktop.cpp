@@ -375,10 +375,36 @@ void XDesktop::type(const QString& text) const
     keys(names);
 }
 
-void XDesktop::click(QPoint at) const
+void XDesktop::click(QPoint at, int button) const
 {
     xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
-             QStringLiteral("1")});
+             QString::number(button)});
+}
+
+QByteArray XDesktop::clipboardText() const
+{
+    QProcess tool;
+    tool.setProcessEnvironment(environment());
+    tool.setStandardErrorFile(QProcess::nullDevice());
+    tool.start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+    if (!tool.waitForFinished(10000))
+        tool.kill();
+    return tool.readAllStandardOutput();
+}
+
+bool XDesktop::owned(const QString& selection) const
+{
+    auto owner = own(xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom(selection)), nullptr));
+    return owner && owner->owner != XCB_NONE;
+}
+
+bool XDesktop::setKeyboard(const QStringList& arguments) const
+{
+    QProcess tool;
+    tool.setProcessEnvironment(environment());
+    tool.setProcessChannelMode(QProcess::ForwardedChannels);
+    tool.start(QStringLiteral("setxkbmap"), arguments);
+    return tool.waitForFinished(10000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
 bool XDesktop::setClipboard(const QByteArray& content)

@@ -71,9 +71,16 @@ public:
     void keys(const QStringList& keys, int delayMs = 12) const;
     // Letters, digits, blanks and full stops, typed key by key.
     void type(const QString& text) const;
-    void click(QPoint at) const;
+    // button 1 is the left one, 2 the middle one.
+    void click(QPoint at, int button = 1) const;
     // Owns the CLIPBOARD with text (through xclip) until the desktop goes or another owner comes.
     bool setClipboard(const QByteArray& text);
+    // The CLIPBOARD's text as its owner hands it over (through xclip); empty when nobody owns it.
+    QByteArray clipboardText() const;
+    // Whether anybody owns the selection ("CLIPBOARD", "PRIMARY").
+    bool owned(const QString& selection) const;
+    // The keyboard map, as setxkbmap sets it ({"us", "-variant", "intl"}); false when it could not.
+    bool setKeyboard(const QStringList& arguments) const;
 
     // Blocks for ms while the caller's own event loop runs (QTest::qWait).
     static void wait(int ms);
