@@ -548,6 +548,22 @@ private Q_SLOTS:
         QVERIFY(aliveWithoutReports(window.id));
     }
 
+    // Pasted text goes in composed, by every way: Ctrl+V and Shift+Insert take the clipboard, a middle
+    // click the primary selection, each offered decomposed (a letter and a combining accent).
+    void pasteComposes()
+    {
+        QVERIFY(startToMenu());
+        QVERIFY(desktop->setClipboard(QStringLiteral(u"e\u0301").toUtf8()));
+        QVERIFY(desktop->setPrimary(QStringLiteral(u"o\u030B").toUtf8()));
+        const QPoint at = openBox(QStringLiteral("alt+4"), QStringLiteral(": 4."), QPoint(3360, 4440));
+        QVERIFY(!at.isNull());
+        // Into the empty box first: the middle click puts the caret where it clicks.
+        desktop->click(at, 2);
+        desktop->keys({QStringLiteral("ctrl+v"), QStringLiteral("shift+Insert")});
+        XDesktop::wait(100);
+        QCOMPARE(boxText(), QStringLiteral(u"őéé"));
+    }
+
     // A dead-key layout hands the program its letters through the input method: a dead key then Space
     // gives the accent's own character, which the accent keys map as the typed key; a letter the layout
     // composes, and a Hungarian layout's letters, go in as they are.
