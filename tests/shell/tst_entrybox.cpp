@@ -367,7 +367,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("held");
         QTest::addColumn<int>("selected"); // characters selected from the start; 0: the caret at the end
-        QTest::addColumn<QString>("action"); // "paste", "key" or "Ctrl+Enter"
+        QTest::addColumn<QString>("action"); // "paste", "drop", "commit" (an input method's), "key" or "Ctrl+Enter"
         QTest::addColumn<QString>("added"); // pasted text, or the key's character
         QTest::addColumn<QString>("after"); // empty: refused, the box as it was
         const int cap = int(EntryBox::capacity);
@@ -391,6 +391,14 @@ private Q_SLOTS:
         row("accent key into a full box", full, 0, "key", QStringLiteral("'"), none);
         row("key over a selection, full box", full, 1, "key", QStringLiteral("'"), QStringLiteral(u"á") + full.left(cap - 1));
         row("Ctrl+Enter into a full box", full, 0, "Ctrl+Enter", none, none);
+        row("drop filling the box", none, 0, "drop", full, full);
+        row("drop one past", none, 0, "drop", full + u'y', none);
+        row("commit into a full box", full, 0, "commit", QStringLiteral("q"), none);
+        row("commit of a mapped key into a full box", full, 0, "commit", QStringLiteral("'"), none);
+        // Counted as it goes in, composed: two characters that make one letter.
+        row("decomposed paste into a box one short", full.left(cap - 1), 0, "paste", QStringLiteral(u"a\u0301"),
+            full.left(cap - 1) + QStringLiteral(u"á"));
+        row("decomposed paste one past", full, 0, "paste", QStringLiteral(u"a\u0301"), none);
     }
     void capacityBoundsWhatTheLearnerPutsIn()
     {
@@ -409,6 +417,18 @@ private Q_SLOTS:
         if (action == QLatin1String("paste")) {
             QApplication::clipboard()->setText(added);
             QTest::keyClick(w.box, Qt::Key_V, Qt::ControlModifier);
+        } else if (action == QLatin1String("drop")) {
+            QMimeData data;
+            data.setText(added);
+            const QPoint at = w.box->viewport()->rect().bottomRight() - QPoint(2, 2);
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(w.box->viewport(), &enter);
+            QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(w.box->viewport(), &drop);
+            // A drop's refusal comes once the drop is over.
+            QTRY_COMPARE(refused.size(), after.isEmpty() ? 1 : 0);
+        } else if (action == QLatin1String("commit")) {
+            commit(w.box, added);
         } else if (action == QLatin1String("key")) {
             typeKeys(w.box, added);
         } else {
@@ -419,7 +439,8 @@ private Q_SLOTS:
             QCOMPARE(refused.size(), 1);
             const QString message = refused.at(0).at(0).toString();
             QVERIFY2(message.contains(QString::number(EntryBox::capacity)), qPrintable(message));
-            QVERIFY2(message.contains(QLatin1String(action == QLatin1String("paste") ? "not pasted" : "not put in")),
+            const bool pasted = action == QLatin1String("paste") || action == QLatin1String("drop");
+            QVERIFY2(message.contains(QLatin1String(pasted ? "not pasted" : "not put in")),
                      qPrintable(message));
         } else {
             QCOMPARE(w.box->text(), after);
