@@ -84,8 +84,10 @@ ExerciseWindow::ExerciseWindow(Module1& module, FrameSettings settings)
     Command2->setAccessibleDescription(QStringLiteral("Checks the answer; Enter does the same"));
     // The default button: drawn as one, and pressed by Enter that no other control takes (keyPressEvent).
     Command2->setDefault(true);
-    // Next itself holds the connection: the focus also moves while the window's children are deleted.
-    connect(qApp, &QApplication::focusChanged, Command2, [this](QWidget*, QWidget* now) { focusMoved(now); });
+    // The focus also moves while the window goes: ~QWidget hides it (the window is no longer active) and
+    // deletes its children (each takes its focus along). By then this is no longer an ExerciseWindow, so
+    // the tracking ends in ~ExerciseWindow, before any of that.
+    focusTracking = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
 
     charButton = makeButton(area, s.charName, QStringLiteral("&Char"), buttonFont);
     place(charButton, s.charPlace);
@@ -124,6 +126,11 @@ ExerciseWindow::ExerciseWindow(Module1& module, FrameSettings settings)
     mnuAbout = mnuHelp->addAction(QStringLiteral("&About"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
     connect(mnuAbout, &QAction::triggered, this, [this] { m.navigation().about(); });
+}
+
+ExerciseWindow::~ExerciseWindow()
+{
+    disconnect(focusTracking);
 }
 
 void ExerciseWindow::setTabChain(const QList<QWidget*>& controls)

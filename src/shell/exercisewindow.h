@@ -53,6 +53,7 @@ class ExerciseWindow : public QMainWindow
 
 public:
     ExerciseWindow(Module1& module, FrameSettings settings);
+    ~ExerciseWindow() override;
 
     // The common part of every opening: centre, On Top once, texts, caption suffix, caption; then the
     // exercise's own load steps.
@@ -110,4 +111,5 @@ private:
     FrameSettings s;
     QWidget* area;
     QWidget* charTarget = nullptr;
+    QMetaObject::Connection focusTracking; // QApplication::focusChanged, while the window is whole
 };

@@ -24,6 +24,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QLabel>
 #include <QMap>
 #include <QPointer>
@@ -200,13 +202,25 @@ QString Learner::typing(ExerciseWindow* w, EntryBox* box)
         return QStringLiteral("type \"%1\" into %2").arg(keys, box->objectName());
     }
     if (what < 60) {
-        const QString text = oddText(rng);
-        if (chance(50)) {
-            QGuiApplication::clipboard()->setText(text);
-            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QString text = oddText(rng);
+        const int how = pick(5);
+        if (how == 0) {
+            // A clipboard that nobody owns hands over data without formats.
+            QGuiApplication::clipboard()->setMimeData(new QMimeData);
+            text.clear();
         } else {
             QGuiApplication::clipboard()->setText(text);
+        }
+        if (how == 1) {
             box->paste();
+        } else if (how == 2) {
+            // An input method commits it.
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QCoreApplication::sendEvent(box, &commit);
+            return QStringLiteral("type %1 characters into %2 through an input method").arg(text.size()).arg(box->objectName());
+        } else {
+            QTest::keyClick(box, how == 3 ? Qt::Key_Insert : Qt::Key_V, how == 3 ? Qt::ShiftModifier : Qt::ControlModifier);
         }
         return QStringLiteral("paste %1 characters into %2").arg(text.size()).arg(box->objectName());
     }

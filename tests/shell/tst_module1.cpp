@@ -100,6 +100,8 @@ private Q_SLOTS:
                                                      << QStringLiteral("123456789 abcXYZ,.?!/");
         QTest::newRow("Hungarian letters pass") << QStringLiteral(u"áéíóöőúüűÁŐ") << QStringLiteral(u"áéíóöőúüűÁŐ");
         QTest::newRow("control characters pass") << QStringLiteral("\b\r\n\t") << QStringLiteral("\b\r\n\t");
+        QTest::newRow("typographic quotes as ' and \"") << QStringLiteral(u"’‘“”") << QStringLiteral(u"ááÁÁ");
+        QTest::newRow("other quotes pass") << QStringLiteral(u"‚„«»′″") << QStringLiteral(u"‚„«»′″");
     }
     void accentMapsEighteenCharacters()
     {

@@ -1,5 +1,6 @@
 // Moving between windows: every exercise window's navigation bar, Close, On Top and How to.
 #include "lesson06/lesson06.h"
+#include "shell/entrybox.h"
 #include "shell/exercisewindow.h"
 #include "worddrill/ex06d1.h"
 #include "shell/navigation.h"
@@ -395,6 +396,60 @@ private Q_SLOTS:
         window->Command2->setEnabled(true);
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(clicks, 1);
+    }
+
+    // Leaving a window by every way, with the focus on each kind of control: the window goes whole, and
+    // nothing of it runs on a window half destroyed (the sanitizer build fails the test at once if it
+    // does). Close is made before Next, so its focus goes while Next is still alive. On X11 the window
+    // manager moves the focus to the next window only after a while, and the window that went may be
+    // deleted while one of its controls still has the focus: "deleted" does that at once.
+    void leavingWithTheFocusAnywhere_data()
+    {
+        QTest::addColumn<QString>("origin");
+        QTest::addColumn<QString>("focus"); // "button", "box" or "log"
+        QTest::addColumn<QString>("way");   // "Close", "navigation", "close box" or "deleted"
+        for (const QString& origin : exerciseWindows) {
+            const bool hasLog = origin == QLatin1String("ex06d1") || origin == QLatin1String("ex06d4");
+            for (const char* focus : {"button", "box", "log"}) {
+                if (!hasLog && focus == QByteArrayView("log"))
+                    continue;
+                for (const char* way : {"Close", "navigation", "close box", "deleted"})
+                    QTest::addRow("%s, %s, %s", qPrintable(origin), focus, way)
+                        << origin << QString::fromLatin1(focus) << QString::fromLatin1(way);
+            }
+        }
+    }
+    void leavingWithTheFocusAnywhere()
+    {
+        QFETCH(QString, origin);
+        QFETCH(QString, focus);
+        QFETCH(QString, way);
+        TestModule t;
+        QPointer<ExerciseWindow> window = openFresh(t, origin);
+        QVERIFY(window);
+        QTest::mouseClick(window->Command1, Qt::LeftButton); // Start: the boxes open
+        QWidget* target = window->Command3;
+        if (focus != QLatin1String("button")) {
+            target = nullptr;
+            for (EntryBox* box : window->findChildren<EntryBox*>())
+                if ((box->accessibleName() == QLatin1String("Log of right answers")) == (focus == QLatin1String("log"))
+                    && box->isVisible()) {
+                    target = box;
+                    break;
+                }
+        }
+        QVERIFY(target);
+        target->setFocus();
+        QVERIFY(target->hasFocus());
+        if (way == QLatin1String("Close"))
+            window->Command3->click();
+        else if (way == QLatin1String("navigation"))
+            navButton(window, origin == QLatin1String("ex06d4") ? QStringLiteral("&5") : QStringLiteral("&4"))->click();
+        else if (way == QLatin1String("close box"))
+            window->close();
+        else
+            delete window;
+        QTRY_VERIFY(window.isNull());
     }
 
     void exerciseWindowsHoldTheirControls()
