@@ -3,7 +3,8 @@
 # (a fresh Wine prefix on a private X server with openbox for each): the splash, the main menu and the
 # word drill must scale by 1.25 and 1.5 from their sizes at 96 DPI; the main menu and the word drill
 # must offer the window manager no resizing (no resize action, the smallest and largest size equal to
-# the size), and a drag on the corner of their frame must change nothing.
+# the size), and a drag on the corner of their frame must change nothing. At 96 DPI it also traces how
+# Wine reads the application manifest of lumbo.exe.
 # Usage: tests/wine/frames.sh [path/to/lumbo.exe]; LUMBO_WINE_SHOTS=FOLDER keeps screenshots.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -80,7 +81,10 @@ menu_title='  Lumbó!  ---  6. lecke'
 declare -A at96
 for dpi in 96 120 144; do
   LUMBO_WINE_DPI=$dpi wine_session_start || failed "the Wine session at $dpi DPI did not start"
-  (cd "$(dirname "$exe")" && exec "$WINE64" "$exe") >"$WINE_SESSION/lumbo.log" 2>&1 &
+  # The first start also traces how Wine reads the application manifest.
+  trace=-all
+  [ "$dpi" != 96 ] || trace=+actctx
+  (cd "$(dirname "$exe")" && WINEDEBUG=$trace exec "$WINE64" "$exe") >"$WINE_SESSION/lumbo.log" 2>&1 &
   app=$!
   splash=$(wait_window '  About Lumbó!' 60)
   sizes=("splash $(size "$splash")")
@@ -98,6 +102,17 @@ for dpi in 96 120 144; do
   [ -z "${LUMBO_WINE_SHOTS:-}" ] || import -window root "$LUMBO_WINE_SHOTS/frames-$dpi-drill.png"
   fixed_frame "$drill" "word drill"
   ok "$dpi DPI: the main menu and the word drill have fixed frames; a drag on them changes nothing"
+  if [ "$dpi" = 96 ]; then
+    log=$WINE_SESSION/lumbo.log
+    grep -q 'get_manifest_in_module looking for res #0001 in module .*lumbo.exe' "$log" &&
+      grep -q 'parse_assembly_identity_elem name=L"Lumbo"' "$log" ||
+      failed "Wine found no application manifest in lumbo.exe"
+    grep -q 'parse_settings_elem got L"dpiAwareness" L"PerMonitorV2"' "$log" ||
+      failed "Wine did not read per-monitor DPI awareness (version 2) from the manifest"
+    ! grep -E 'err:actctx|parse error|unexpected' "$log" | grep -q . ||
+      failed "Wine found faults in the manifest: $(grep -E 'err:actctx|parse error|unexpected' "$log" | head -n 3)"
+    ok "Wine reads the manifest of lumbo.exe without faults, and from it per-monitor DPI awareness"
+  fi
   for entry in "${sizes[@]}"; do
     read -r name now <<<"$entry"
     if [ "$dpi" = 96 ]; then
