@@ -64,6 +64,10 @@ wine_session_start() {
   # goes to the log either way).
   "$WINE64" cmd.exe /c exit >>"$WINE_SESSION/services.log" 2>&1 </dev/null ||
     { echo "wine session: Wine does not run programs" >&2; cat "$WINE_SESSION/services.log" >&2; return 1; }
+  # So does the desktop process (explorer.exe /desktop), which the first program that makes a window
+  # starts (winemenubuilder did it during wineboot before it was turned off above): rundll32 makes a
+  # hidden window of its own.
+  "$WINE64" rundll32.exe user32.dll,GetDesktopWindow >>"$WINE_SESSION/services.log" 2>&1 </dev/null || true
 }
 
 wine_session_stop() {
