@@ -110,7 +110,7 @@ qt_configure_options=(
 build_qt() {
   local src=$cache/src/qt6-base build=$cache/build start=$SECONDS
   [ -x "$src/configure" ] || fetch_qt_source
-  say "building Qt $qt_version for Windows into $prefix (takes a while: some ten minutes on 12 cores)"
+  say "building Qt $qt_version for Windows into $prefix (takes a while: some seven minutes on 8 cores)"
   rm -rf "$build" "$prefix"
   mkdir -p "$build"
   (cd "$build" && "$src/configure" -prefix "$prefix" "${qt_configure_options[@]}" -- \
@@ -119,12 +119,15 @@ build_qt() {
   cmake --build "$build" --parallel "$jobs" || fail "building Qt for Windows failed"
   cmake --install "$build" || fail "installing Qt for Windows into $prefix failed"
   echo "$qt_pkg_version" >"$prefix/lumbo-qt-source-version"
+  echo "${qt_configure_options[*]}" >"$prefix/lumbo-qt-configure-options"
   echo "$(( SECONDS - start )) s on $jobs jobs, $(date -u +%F)" >"$prefix/lumbo-build-time"
   rm -rf "$build" "$src"
   say "Qt for Windows built in $(( SECONDS - start )) s"
 }
 
+# A Qt built from another source or with other options (an earlier checkout's) is built again.
 if [ "$(cat "$prefix/lumbo-qt-source-version" 2>/dev/null)" = "$qt_pkg_version" ] &&
+   [ "$(cat "$prefix/lumbo-qt-configure-options" 2>/dev/null)" = "${qt_configure_options[*]}" ] &&
    [ -x "$prefix/bin/qt-cmake" ]; then
   say "using Qt $qt_version for Windows from $prefix (built in $(cat "$prefix/lumbo-build-time" 2>/dev/null || echo '?'))"
 else
