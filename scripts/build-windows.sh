@@ -197,10 +197,12 @@ DLLs it loads (all part of Windows): ${imports[*]}
 Size, stripped and unsigned: lumbo.exe $exe_size bytes; the floor (one window, one label, same Qt and flags) $floor_size bytes; ${ratio}x the floor
 EOV
 
-# What the user gets beside the program: README.txt, with Windows line ends for Notepad.
+# What the user gets beside the program: README.txt, with Windows line ends and a byte-order mark, so
+# that every Notepad reads its UTF-8 as such.
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
-sed "s/@VERSION@/$program_version/g; s/\$/\r/" "$root/src/resources/windows/README.txt" >"$stage/README.txt"
+{ printf '\xef\xbb\xbf'; sed "s/@VERSION@/$program_version/g; s/\$/\r/" "$root/src/resources/windows/README.txt"; } \
+  >"$stage/README.txt"
 
 # Signing, when the distributor has given a certificate (scripts/windows/sign.sh says how): the .exe
 # here, the installer and its uninstaller below.
