@@ -53,6 +53,16 @@ if [ -f build-windows/lumbo.exe ]; then
     echo "test.sh: note: build-windows/lumbo.exe is older than src/; scripts/build-windows.sh rebuilds it"
   tests/wine/desktop.sh build-windows/lumbo.exe || fail "the Windows build failed under Wine"
   passed=$(( passed + 1 ))
+  echo "== the Windows build's frames and sizes at 96, 120 and 144 DPI under Wine =="
+  tests/wine/frames.sh build-windows/lumbo.exe || fail "the Windows build's frames or sizes failed under Wine"
+  passed=$(( passed + 1 ))
+  if ls build-windows/lumbo-*-windows-x86_64-setup.exe >/dev/null 2>&1; then
+    echo "== the Windows installer under Wine =="
+    tests/wine/installer.sh build-windows || fail "the Windows installer failed under Wine"
+    passed=$(( passed + 1 ))
+  else
+    echo "== the Windows installer under Wine: skipped (no installer in build-windows/; scripts/build-windows.sh makes it) =="
+  fi
 else
   echo "== the Windows build under Wine: skipped (no build-windows/lumbo.exe; scripts/build-windows.sh makes it) =="
 fi
