@@ -53,4 +53,6 @@ public:
     void endRun();
     // Back to the not-started state of the normal variant: every count 0, no wrong answer pending.
     void Change();
+    // The extended variant from the next Start on.
+    void extend();
 };
