@@ -159,7 +159,7 @@ void ex06d1::clearAnswer()
 
 QString ex06d1::solutionText() const
 {
-    return ::solutionText(session().run().item, words.solution);
+    return ::solutionText(session().run().item, words.solution, module().drill);
 }
 
 void ex06d1::showBadge(int variant)
