@@ -5,7 +5,7 @@
 namespace {
 
 constexpr GapKind S = GapKind::Suffix;
-constexpr GapKind E = GapKind::Empty;
+constexpr GapKind E = GapKind::StaysEmpty;
 constexpr GapKind F = GapKind::VerbForm;
 constexpr GapKind V = GapKind::VerbEnding;
 
@@ -112,7 +112,7 @@ std::span<const PersonGap, 10> personGaps()
 
 GapKind kindOf(const PersonGap& gap, int person)
 {
-    return gap.forms.at(static_cast<std::size_t>(person)).isEmpty() ? GapKind::Empty : GapKind::VerbForm;
+    return gap.forms.at(static_cast<std::size_t>(person)).isEmpty() ? GapKind::StaysEmpty : GapKind::VerbForm;
 }
 
 std::span<const QStringView, 16> pluralSuffixes()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/diagnosis.h"
+
 #include <QStringView>
 
 #include <array>
@@ -10,13 +12,8 @@
 // in its row; the per-exercise tables below (the answers, the base forms, the persons' verb banks) are
 // read out of the rows.
 
-// What goes into a gap.
-enum class GapKind {
-    Suffix,     // a plural suffix after the word before it (exercise 2)
-    Empty,      // nothing: the word before it takes no suffix (an attributive adjective), or the verb is left out
-    VerbForm,   // a whole verb form (exercises 5 and 6)
-    VerbEnding, // the personal ending after the verb's stem before it (exercise 5)
-};
+// What goes into a gap is a GapKind (shell/diagnosis.h): a plural suffix, a whole verb form, a verb's
+// personal ending, or nothing (after an attributive adjective; "van" left out in the third person).
 
 // One gap of exercise 2 or 5: the word right before it in the text (its place), its answer, its kind and,
 // for a verb, the verb's base form (third person singular) and the person of the answer. Start writes the

@@ -6,14 +6,14 @@
 
 QString ragok(int item)
 {
-    const WordPair* row = rowOf(0, item);
+    const WordPair* row = wordRow(0, item);
     return row ? row->suffix.toString() : QString();
 }
 
 QString hintMark(int drill, int item)
 {
     // Exercises 3/a and 3/b show no mark.
-    const WordPair* row = drill < 2 ? rowOf(drill, item) : nullptr;
+    const WordPair* row = drill < 2 ? wordRow(drill, item) : nullptr;
     return row ? row->mark.toString() : QString();
 }
 
@@ -30,13 +30,13 @@ QString joinTyped(const QString& wordBox, const QString& suffixBox)
 
 bool isRight(int drill, int item, const QString& typed, const QString& solution)
 {
-    const WordPair* row = rowOf(drill, item);
+    const WordPair* row = wordRow(drill, item);
     return typed == solution || (row && !row->second.isEmpty() && typed == row->second);
 }
 
 QString solutionText(int item, const QString& solution, int drill)
 {
-    const WordPair* row = rowOf(drill, item);
+    const WordPair* row = wordRow(drill, item);
     return QStringLiteral("The correct solution is: ") + solution
         + (row && !row->second.isEmpty() ? QStringLiteral(" / ") + row->second.toString() : QString());
 }

@@ -314,14 +314,14 @@ std::span<const WordPair> placeBank()
     return placePairs;
 }
 
-std::span<const WordPair> bankOf(int drill)
+std::span<const WordPair> wordBank(int drill)
 {
     return drill == 0 ? nounBank() : drill == 1 ? adjectiveBank() : placeBank();
 }
 
-const WordPair* rowOf(int drill, int item)
+const WordPair* wordRow(int drill, int item)
 {
-    const std::span<const WordPair> bank = bankOf(drill);
+    const std::span<const WordPair> bank = wordBank(drill);
     return item >= 0 && static_cast<std::size_t>(item) < bank.size() ? &bank[static_cast<std::size_t>(item)] : nullptr;
 }
 

@@ -62,6 +62,6 @@ struct WordTables
 };
 
 // The bank of exercise drill: nouns (0), adjectives (1) or places (2 and 3).
-std::span<const WordPair> bankOf(int drill);
+std::span<const WordPair> wordBank(int drill);
 // The row of the item at this index of exercise drill's bank; nullptr outside the bank.
-const WordPair* rowOf(int drill, int item);
+const WordPair* wordRow(int drill, int item);

@@ -2,7 +2,7 @@
 // window manager knows: stacking, transient-for, _NET_WM_STATE, frame extents and window ids. This is what
 // the offscreen platform of the other tests cannot show: a box hidden behind a window kept on top, a close
 // box, a re-created native window, frames, a main thread that stops answering.
-#include "sanitizers.h"
+#include "support/sanitizers.h"
 #include "xdesktop.h"
 
 #include <QDeadlineTimer>

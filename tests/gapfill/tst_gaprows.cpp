@@ -119,8 +119,8 @@ private Q_SLOTS:
     {
         for (const GapRow& row : pluralGaps()) {
             const QString word = lastWord(row.before);
-            QCOMPARE(row.kind == GapKind::Empty, row.answer.isEmpty());
-            if (row.kind == GapKind::Empty)
+            QCOMPARE(row.kind == GapKind::StaysEmpty, row.answer.isEmpty());
+            if (row.kind == GapKind::StaysEmpty)
                 continue;
             QCOMPARE(row.kind, GapKind::Suffix);
             QVERIFY2(agree(harmonyOfWord(word), harmonyOfSuffix(row.answer)), qPrintable(word + at(row.answer)));
@@ -158,7 +158,7 @@ private Q_SLOTS:
             for (int p = 0; p < 6; ++p) {
                 const QString form = at(gap.forms[size_t(p)]);
                 QCOMPARE(form, formOf(gap.base, personOf(p)));
-                QCOMPARE(kindOf(gap, p), form.isEmpty() ? GapKind::Empty : GapKind::VerbForm);
+                QCOMPARE(kindOf(gap, p), form.isEmpty() ? GapKind::StaysEmpty : GapKind::VerbForm);
             }
             QVERIFY(gap.base == u"van" || gap.forms[0] == gap.base);
         }

@@ -18,7 +18,6 @@
 #include "shell/navigation.h"
 #include "shell/sobre.h"
 #include "support/testmodule.h"
-#include "registerwindows.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -34,16 +33,16 @@
 
 #include <random>
 
-#include "sanitizers.h"
+#include "support/sanitizers.h"
 
 namespace {
 
-// Qt's own chatter about the odd text and the offscreen platform, which says nothing about the program.
+// Qt's own chatter about the odd text, which says nothing about the program (what the offscreen platform
+// says about itself is dropped for every test, support/quietplatform.h).
 QtMessageHandler qtHandler = nullptr;
 void quieter(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (message.contains(QLatin1String("OpenType support missing")) || message.contains(QLatin1String("does not support raise()"))
-        || message.contains(QLatin1String("does not support grabbing")))
+    if (message.contains(QLatin1String("OpenType support missing")))
         return;
     qtHandler(type, context, message);
 }
@@ -161,8 +160,12 @@ QString Learner::actInMenu(QWidget* menu)
         return QStringLiteral("menu: How to");
     }
     if (what < 14) {
-        QTest::mouseClick(child<QLabel>(menu, QStringLiteral("Label5")), Qt::LeftButton);
-        return QStringLiteral("menu: the instruction of exercise 4");
+        for (const LessonRow& row : lesson06().rows) {
+            if (row.labelOpens) {
+                QTest::mouseClick(child<QLabel>(menu, row.menuLabel), Qt::LeftButton);
+                return QStringLiteral("menu: the instruction of exercise ") + row.number;
+            }
+        }
     }
     QList<QAbstractButton*> choices;
     for (QAbstractButton* b : buttons(menu))
@@ -459,7 +462,6 @@ private Q_SLOTS:
 
         qtHandler = qInstallMessageHandler(quieter);
         TestModule t;
-        registerWindows(t.m.navigation());
         t.m.navigation().open(QStringLiteral("alap"));
         Learner learner(t, seed);
 

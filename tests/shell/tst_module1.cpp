@@ -4,6 +4,7 @@
 #include "shell/module1.h"
 #include "shell/random.h"
 #include "support/scriptedrandom.h"
+#include "lesson06/lesson06.h"
 #include "support/testmodule.h"
 
 #include <QRegularExpression>
@@ -53,7 +54,7 @@ private Q_SLOTS:
     {
         RecordingMessages messages;
         ScriptedRandom random;
-        Module1 m(messages, random, [] {});
+        Module1 m(lesson06(), messages, random, [] {});
         QCOMPARE(m.crlf, QStringLiteral("\r\n"));
         QCOMPARE(m.title, QStringLiteral(u"  Lumbó!  ---  6. lecke"));
         QCOMPARE(m.msgWrong, QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too."));

@@ -1,9 +1,10 @@
 // Moving between windows: every exercise window's navigation bar, Close, On Top and How to.
+#include "lesson06/lesson06.h"
 #include "shell/exercisewindow.h"
+#include "worddrill/ex06d1.h"
 #include "shell/navigation.h"
 #include "support/testmodule.h"
 #include "shell/twips.h"
-#include "registerwindows.h"
 
 #include <QAction>
 #include <QLabel>
@@ -13,8 +14,13 @@
 
 namespace {
 
-const QStringList exerciseWindows{QStringLiteral("ex06d1"), QStringLiteral("ex06d2"), QStringLiteral("ex06d4"),
-                                  QStringLiteral("ex06d5"), QStringLiteral("ex06d6")};
+// The windows of the lesson.
+const QStringList exerciseWindows = [] {
+    QStringList out;
+    for (const LessonWindow& window : lesson06().windows)
+        out.append(window.name);
+    return out;
+}();
 const QStringList captions{QStringLiteral("&1a"), QStringLiteral("1&b"), QStringLiteral("&2"), QStringLiteral("3&a"),
                            QStringLiteral("&3b"), QStringLiteral("&4"),  QStringLiteral("&5"), QStringLiteral("&6")};
 const QString plainTitle = QStringLiteral(u"  Lumbó!  ---  6. lecke");
@@ -103,7 +109,6 @@ private Q_SLOTS:
         QFETCH(QString, badge);
 
         TestModule t;
-        registerWindows(t.m.navigation());
         // The word drill starts in 1/b so that every variant button is a real switch.
         if (origin == QLatin1String("ex06d1"))
             t.m.drill = button == 1 ? 0 : 1;
@@ -148,7 +153,6 @@ private Q_SLOTS:
         QFETCH(QString, button);
         QFETCH(QString, target);
         TestModule t;
-        registerWindows(t.m.navigation());
         QPointer<ExerciseWindow> window = openFresh(t, QStringLiteral("ex06d4"));
         bool windowWhileOpen = false;
         bool targetWhileOpen = true;
@@ -197,7 +201,6 @@ private Q_SLOTS:
         QFETCH(QString, second);
         QFETCH(QString, opened);
         TestModule t;
-        registerWindows(t.m.navigation());
         QWidget* from = t.m.navigation().open(origin);
         QVERIFY(activate(from));
         // Both clicks land before the event loop runs again, while the window still exists.
@@ -242,7 +245,6 @@ private Q_SLOTS:
         QFETCH(QString, origin);
         QFETCH(bool, focusOnEnd);
         TestModule t;
-        registerWindows(t.m.navigation());
         QPointer<ExerciseWindow> window = openFresh(t, origin);
         QTest::mouseClick(window->Command3, Qt::LeftButton);
         QTRY_VERIFY(window.isNull());
@@ -258,7 +260,6 @@ private Q_SLOTS:
     void onTopKeepsTheNativeWindow()
     {
         TestModule t;
-        registerWindows(t.m.navigation());
         ExerciseWindow* window = openFresh(t, QStringLiteral("ex06d2"));
         QWindow* native = window->windowHandle();
         const WId id = window->winId();
@@ -279,7 +280,6 @@ private Q_SLOTS:
     void onTopToggles()
     {
         TestModule t;
-        registerWindows(t.m.navigation());
         ExerciseWindow* window = openFresh(t, QStringLiteral("ex06d5"));
         QVERIFY(Module1::isTopMost(window) && window->mnuOntop->isChecked());
         window->mnuOntop->trigger();
@@ -326,7 +326,6 @@ private Q_SLOTS:
         QFETCH(QString, first);
         QFETCH(QString, caption);
         TestModule t;
-        registerWindows(t.m.navigation());
         t.m.drill = drill;
         ExerciseWindow* window = openFresh(t, origin);
         window->mnuHow->trigger();
@@ -366,7 +365,6 @@ private Q_SLOTS:
         QFETCH(QString, focusAfterShow);
         QFETCH(QString, focusAfterHide);
         TestModule t;
-        registerWindows(t.m.navigation());
         ExerciseWindow* window = openFresh(t, origin);
         auto* charButton = child<QPushButton>(window, button);
         auto* help = child<QLabel>(window, line);
@@ -387,7 +385,6 @@ private Q_SLOTS:
     void enterInAnEntryBoxPressesNext()
     {
         TestModule t;
-        registerWindows(t.m.navigation());
         ExerciseWindow* window = openFresh(t, QStringLiteral("ex06d1"));
         auto* box = child<QWidget>(window, QStringLiteral("Text2"));
         box->setFocus();
@@ -403,7 +400,6 @@ private Q_SLOTS:
     void exerciseWindowsHoldTheirControls()
     {
         TestModule t;
-        registerWindows(t.m.navigation());
         for (const QString& name : exerciseWindows) {
             ExerciseWindow* window = openFresh(t, name);
             QCOMPARE(window->Command1->text(), QStringLiteral("&Start"));

@@ -59,7 +59,7 @@ private Q_SLOTS:
         QFETCH(int, drill);
         WordTables tables;
         tables.fill(drill);
-        const auto bank = bankOf(drill);
+        const auto bank = wordBank(drill);
         for (qsizetype i = 0; i < qsizetype(bank.size()); ++i) {
             const WordPair& row = bank[size_t(i)];
             const QString whole = at(row.stem) + at(row.suffix);
@@ -75,7 +75,7 @@ private Q_SLOTS:
     void stemChangesAsTheRowSays()
     {
         QFETCH(int, drill);
-        for (const WordPair& row : bankOf(drill))
+        for (const WordPair& row : wordBank(drill))
             QVERIFY2(changeOf(row.shown, row.stem) == expected(row.change),
                      qPrintable(at(row.shown) + QStringLiteral(" -> ") + at(row.stem)));
     }
@@ -88,7 +88,7 @@ private Q_SLOTS:
     void suffixesAgreeWithTheStem()
     {
         QFETCH(int, drill);
-        for (const WordPair& row : bankOf(drill)) {
+        for (const WordPair& row : wordBank(drill)) {
             const Harmony stem = harmonyOfWord(row.stem);
             const bool fits = agree(stem, harmonyOfSuffix(row.suffix));
             const QString second = at(row.second);
@@ -105,7 +105,7 @@ private Q_SLOTS:
     void linkingVowelAfterAConsonant()
     {
         for (int drill : {0, 1}) {
-            for (const WordPair& row : bankOf(drill)) {
+            for (const WordPair& row : wordBank(drill)) {
                 const QString name = at(row.shown);
                 QVERIFY2(isPluralSuffix(row.suffix), qPrintable(name));
                 const bool vowelAfterVowel = endsInVowel(row.stem) && row.suffix != u"k";
@@ -157,7 +157,7 @@ private Q_SLOTS:
     void secondAnswers()
     {
         for (int drill = 0; drill < 3; ++drill) {
-            const auto bank = bankOf(drill);
+            const auto bank = wordBank(drill);
             for (std::size_t i = 0; i < bank.size(); ++i) {
                 const WordPair& row = bank[i];
                 const QString solution = at(row.stem) + at(row.suffix);
