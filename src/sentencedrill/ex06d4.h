@@ -3,9 +3,7 @@
 #include "sentencedrill/sentencerun.h"
 #include "shell/drillwindow.h"
 
-class EntryBox;
 class QLabel;
-class QPushButton;
 
 // Exercise 4: whole sentences put into the plural, in a basic variant (7 sentences) and a Plus variant
 // (21 sentences). Typed sentences are tidied (blanks, capital letter, final mark) before they are judged.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sentencedrill/sentencebank.h"
-#include "shell/drillsession.h"
+#include "shell/drillitems.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/drillsession.h"
+#include "shell/drillitems.h"
 #include "worddrill/wordbanks.h"
 
 #include <QString>

@@ -2,6 +2,7 @@
 #include "worddrill/answerkey.h"
 #include "support/scriptedrandom.h"
 #include "worddrill/wordbanks.h"
+#include "shell/drillsession.h"
 #include "worddrill/wordrun.h"
 
 #include <QSet>
