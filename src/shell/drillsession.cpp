@@ -1,8 +1,6 @@
 #include "shell/drillsession.h"
 
-DrillSession::DrillSession(DrillItems& drillItems, Random& drillRandom) : items(drillItems), random(drillRandom)
-{
-}
+DrillSession::DrillSession(DrillItems& drillItems, Random& drillRandom) : items(drillItems), random(drillRandom) {}
 
 DrillRun::Drawn DrillSession::start()
 {

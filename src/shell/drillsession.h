@@ -11,9 +11,9 @@ class Random;
 struct DrillControls
 {
     bool startEnabled = true;
-    bool restart = false;     // Start reads "&Restart" (after the end of a run) instead of "&Start"
-    bool answering = false;   // Next and Solution are enabled: a run is on
-    bool plusShown = true;    // the Plus invitation and button show (the normal variant)
+    bool restart = false;   // Start reads "&Restart" (after the end of a run) instead of "&Start"
+    bool answering = false; // Next and Solution are enabled: a run is on
+    bool plusShown = true;  // the Plus invitation and button show (the normal variant)
     bool plusEnabled = true;
 };
 

@@ -22,8 +22,7 @@ FrameSettings drillFrame()
 
 DrillWindow::DrillWindow(Module1& module, FrameSettings frame, DrillItems& items)
     : ExerciseWindow(module, std::move(frame)), steps(items, module.random())
-{
-}
+{}
 
 void DrillWindow::makeLog(const QFont& font, const QRect& pixels)
 {
@@ -132,14 +131,9 @@ void DrillWindow::wrong()
 void DrillWindow::drawn(DrillRun::Drawn result)
 {
     switch (result) {
-    case DrillRun::Drawn::Item:
-        showItem();
-        break;
-    case DrillRun::Drawn::RunOver:
-        endOfRun();
-        break;
-    case DrillRun::Drawn::Nothing:
-        break;
+    case DrillRun::Drawn::Item: showItem(); break;
+    case DrillRun::Drawn::RunOver: endOfRun(); break;
+    case DrillRun::Drawn::Nothing: break;
     }
 }
 

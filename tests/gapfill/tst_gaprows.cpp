@@ -39,8 +39,8 @@ QString irregular(QStringView base, QStringView person)
         const char16_t* form;
     };
     static const Form forms[] = {
-        {u"van", u"én", u"vagyok"}, {u"van", u"te", u"vagy"},   {u"van", u"ő", u""},       {u"van", u"mi", u"vagyunk"},
-        {u"van", u"ti", u"vagytok"}, {u"van", u"ők", u""},      {u"jön", u"te", u"jössz"}, {u"megy", u"te", u"mész"},
+        {u"van", u"én", u"vagyok"},  {u"van", u"te", u"vagy"}, {u"van", u"ő", u""},       {u"van", u"mi", u"vagyunk"},
+        {u"van", u"ti", u"vagytok"}, {u"van", u"ők", u""},     {u"jön", u"te", u"jössz"}, {u"megy", u"te", u"mész"},
     };
     for (const Form& f : forms)
         if (base == f.base && person == f.person)

@@ -15,12 +15,9 @@ const QString shortVowels = QStringLiteral(u"aeioöuü");
 QString pick(Harmony h, const char16_t* backVowel, const char16_t* frontVowel, const char16_t* roundedVowel)
 {
     switch (h) {
-    case Harmony::Back:
-        return QString::fromUtf16(backVowel);
-    case Harmony::Rounded:
-        return QString::fromUtf16(roundedVowel);
-    default:
-        return QString::fromUtf16(frontVowel);
+    case Harmony::Back: return QString::fromUtf16(backVowel);
+    case Harmony::Rounded: return QString::fromUtf16(roundedVowel);
+    default: return QString::fromUtf16(frontVowel);
     }
 }
 

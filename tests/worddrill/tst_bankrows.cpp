@@ -19,14 +19,10 @@ QString at(QStringView text)
 Change expected(StemChange change)
 {
     switch (change) {
-    case StemChange::None:
-        return Change::None;
-    case StemChange::Lengthened:
-        return Change::Lengthened;
-    case StemChange::Shortened:
-        return Change::Shortened;
-    case StemChange::Dropped:
-        return Change::Dropped;
+    case StemChange::None: return Change::None;
+    case StemChange::Lengthened: return Change::Lengthened;
+    case StemChange::Shortened: return Change::Shortened;
+    case StemChange::Dropped: return Change::Dropped;
     }
     return Change::Other;
 }
@@ -93,7 +89,7 @@ private Q_SLOTS:
             const bool fits = agree(stem, harmonyOfSuffix(row.suffix));
             const QString second = at(row.second);
             const bool secondFits = second.startsWith(at(row.stem))
-                && agree(stem, harmonyOfSuffix(QStringView(second).sliced(row.stem.size())));
+                                    && agree(stem, harmonyOfSuffix(QStringView(second).sliced(row.stem.size())));
             QVERIFY2(fits || (drill == 0 && !row.mark.isEmpty()) || secondFits,
                      qPrintable(at(row.stem) + QStringLiteral(" + ") + at(row.suffix)));
         }
@@ -126,7 +122,8 @@ private Q_SLOTS:
         for (const WordPair& row : adjectiveBank()) {
             const QString answer = at(row.answer);
             QString ending = QStringLiteral("k");
-            for (const QString& withVowel : {QStringLiteral("ak"), QStringLiteral("ek"), QStringLiteral("ok"), QStringLiteral(u"ök")})
+            for (const QString& withVowel :
+                 {QStringLiteral("ak"), QStringLiteral("ek"), QStringLiteral("ok"), QStringLiteral(u"ök")})
                 if (answer.endsWith(withVowel))
                     ending = withVowel;
             QCOMPARE(at(row.suffix), ending);
@@ -162,13 +159,14 @@ private Q_SLOTS:
                 const WordPair& row = bank[i];
                 const QString solution = at(row.stem) + at(row.suffix);
                 if (row.second.isEmpty()) {
-                    QCOMPARE(solutionText(int(i), solution, drill), QStringLiteral("The correct solution is: ") + solution);
+                    QCOMPARE(solutionText(int(i), solution, drill),
+                             QStringLiteral("The correct solution is: ") + solution);
                     continue;
                 }
                 QVERIFY(isRight(drill, int(i), at(row.second), solution));
                 QVERIFY(!isRight(drill, int(i), at(row.shown), solution));
-                QCOMPARE(solutionText(int(i), solution, drill),
-                         QStringLiteral("The correct solution is: ") + solution + QStringLiteral(" / ") + at(row.second));
+                QCOMPARE(solutionText(int(i), solution, drill), QStringLiteral("The correct solution is: ") + solution
+                                                                    + QStringLiteral(" / ") + at(row.second));
             }
         }
     }
