@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QStyleFactory>
 
 #include <cstdio>
 #include <optional>
@@ -50,7 +49,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("lumbo"));
     // Lets docks and task bars tie the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Lumbo"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(programStyle());
     QApplication::setWindowIcon(QIcon(picture("icon48")));
     installFonts();
 

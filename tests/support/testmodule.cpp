@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTextCursor>
-#include <QStyleFactory>
 
 TestModule::TestModule() : m(messages, random, [this] { ++quits; })
 {
@@ -27,7 +26,7 @@ void prepareApplication()
     if (done)
         return;
     done = true;
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(programStyle());
     installFonts();
 }
 
