@@ -84,7 +84,8 @@ private Q_SLOTS:
         auto* splash = qobject_cast<sobre*>(openWindow(QStringLiteral("sobre")));
         QVERIFY(splash);
         QVERIFY(Module1::isTopMost(splash));
-        QCOMPARE(splash->cursor().shape(), Qt::WaitCursor);
+        // The hourglass, once the splash has painted (the pointer is not read before the first pixels).
+        QTRY_COMPARE_WITH_TIMEOUT(splash->cursor().shape(), Qt::WaitCursor, 400);
         QVERIFY(!splash->Command1->isVisible());
         QVERIFY(!splash->windowFlags().testFlag(Qt::WindowCloseButtonHint));
         QCOMPARE(splash->Image1->pixmap().toImage(), splash->frames[0]->pixmap().toImage());
@@ -150,6 +151,8 @@ private Q_SLOTS:
         QVERIFY(about->Command1->isVisible());
         QTest::qWait(1000);
         QVERIFY(!openWindow(QStringLiteral("alap")));
+        // The splash's hourglass, due at its first paint, does not come over the About window's arrow.
+        QCOMPARE(about->cursor().shape(), Qt::ArrowCursor);
     }
 
     // The About picture during the splash: the About message stays up as long as the learner reads it,
