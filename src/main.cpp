@@ -43,6 +43,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "lumbo: no display to show the windows on: %s\n", qPrintable(why));
         return 1;
     }
+    prepareFonts();
     std::optional<DisplayFailureGuard> guard(std::in_place);
     QApplication app(argc, argv);
     guard.reset();
