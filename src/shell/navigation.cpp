@@ -8,6 +8,7 @@
 #include "shell/sobre.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <QTimer>
 
 #include <algorithm>
@@ -29,9 +30,20 @@ void Navigation::add(const QString& name, Maker maker)
     makers.insert(name, std::move(maker));
 }
 
+template<class W>
+W* Navigation::made(W* window)
+{
+    // The style keeps a picture of each button, frame and box it draws in Qt's pixmap cache, keyed by the
+    // control's palette. Each window's palettes are made with it and go with it, so no later window can use
+    // its pictures: without this they fill the cache to its limit (10 MB, about 40 kB a window opened),
+    // and the open windows draw theirs again once.
+    QObject::connect(window, &QObject::destroyed, [] { QPixmapCache::clear(); });
+    return window;
+}
+
 void Navigation::startUp()
 {
-    auto* splash = new sobre(module);
+    auto* splash = made(new sobre(module));
     sobreWindow = splash;
     splash->load();
 }
@@ -53,11 +65,11 @@ QWidget* Navigation::open(const QString& name, QWidget* asker, const std::functi
 
     QWidget* opened = nullptr;
     if (name == QLatin1String("alap")) {
-        auto* menu = new alap(module);
+        auto* menu = made(new alap(module));
         menu->load();
         opened = menu;
     } else if (auto maker = makers.value(name)) {
-        ExerciseWindow* window = maker(module);
+        ExerciseWindow* window = made(maker(module));
         window->load();
         opened = window;
     } else {
@@ -95,7 +107,7 @@ ExerciseWindow* Navigation::openWordDrill(int variant, QWidget* asker)
         qWarning("Navigation: the word drill is not registered");
         return nullptr;
     }
-    ExerciseWindow* window = maker(module);
+    ExerciseWindow* window = made(maker(module));
     window->load();
     window->show();
     window->activateWindow();
@@ -110,7 +122,7 @@ void Navigation::about()
 {
     auto* window = qobject_cast<sobre*>(sobreWindow.data());
     if (!window) {
-        window = new sobre(module);
+        window = made(new sobre(module));
         sobreWindow = window;
         window->load();
     }

@@ -4,10 +4,12 @@
 // sanitizer build runs this under LeakSanitizer as well, which reports any block no longer reachable; its
 // memory figures are not meaningful there, so the memory checks are left to the normal build.)
 //
-// Qt's pixmap cache is switched off here: the Fusion style keeps a picture of every button it draws,
-// keyed by the button's palette, and each new window brings new palettes, so the cache fills up to its
-// limit (10 MB) however many times a window opens. That is bounded and Qt's own; with the cache off,
-// what remains to grow would be the program's.
+// Qt's pixmap cache is switched off in most rows: the Fusion style keeps a picture of every button,
+// frame and box it draws there, keyed by the control's palette, and each new window brings new palettes,
+// so no later window can use a closed window's pictures. The program empties the cache when a window
+// goes; the rows with the cache on check that (without it the cache fills to its limit, 10 MB, about
+// 40 kB a window opened). With the cache on, Qt's painting into the cached pictures leaves a little more
+// behind (about 3 kB a round), hence their larger heap allowance.
 #include "shell/entrybox.h"
 #include "shell/exercisewindow.h"
 #include "learner.h"
@@ -23,6 +25,7 @@
 #include <malloc.h>
 #include <unistd.h>
 #include <QPixmapCache>
+#include <QScopeGuard>
 
 #include <fstream>
 
@@ -98,16 +101,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("variant");
-        QTest::newRow("1/a") << QStringLiteral("ex06d1") << 0;
-        QTest::newRow("1/b") << QStringLiteral("ex06d1") << 1;
-        QTest::newRow("3/a") << QStringLiteral("ex06d1") << 2;
-        QTest::newRow("3/b") << QStringLiteral("ex06d1") << 3;
-        QTest::newRow("2") << QStringLiteral("ex06d2") << -1;
-        QTest::newRow("4") << QStringLiteral("ex06d4") << -1;
-        QTest::newRow("5") << QStringLiteral("ex06d5") << -1;
-        QTest::newRow("6") << QStringLiteral("ex06d6") << -1;
-        QTest::newRow("main menu") << QStringLiteral("alap") << -1;
-        QTest::newRow("About") << QStringLiteral("sobre") << -1;
+        QTest::addColumn<bool>("pixmapCache");
+        QTest::newRow("1/a") << QStringLiteral("ex06d1") << 0 << false;
+        QTest::newRow("1/b") << QStringLiteral("ex06d1") << 1 << false;
+        QTest::newRow("3/a") << QStringLiteral("ex06d1") << 2 << false;
+        QTest::newRow("3/b") << QStringLiteral("ex06d1") << 3 << false;
+        QTest::newRow("2") << QStringLiteral("ex06d2") << -1 << false;
+        QTest::newRow("4") << QStringLiteral("ex06d4") << -1 << false;
+        QTest::newRow("5") << QStringLiteral("ex06d5") << -1 << false;
+        QTest::newRow("6") << QStringLiteral("ex06d6") << -1 << false;
+        QTest::newRow("main menu") << QStringLiteral("alap") << -1 << false;
+        QTest::newRow("About") << QStringLiteral("sobre") << -1 << false;
+        QTest::newRow("1/a, pixmap cache on") << QStringLiteral("ex06d1") << 0 << true;
+        QTest::newRow("2, pixmap cache on") << QStringLiteral("ex06d2") << -1 << true;
+        QTest::newRow("4, pixmap cache on") << QStringLiteral("ex06d4") << -1 << true;
+        QTest::newRow("6, pixmap cache on") << QStringLiteral("ex06d6") << -1 << true;
+        QTest::newRow("main menu, pixmap cache on") << QStringLiteral("alap") << -1 << true;
     }
 
     // One round: the window opened from the main menu, a little work in it (Start, a wrong answer, the
@@ -117,11 +126,14 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(int, variant);
+        QFETCH(bool, pixmapCache);
         bool set = false;
         const int asked = qEnvironmentVariableIntValue("LUMBO_NOGROWTH_ROUNDS", &set);
         const int rounds = set ? asked : defaultRounds;
 
-        QPixmapCache::setCacheLimit(0);
+        const int defaultCacheLimit = QPixmapCache::cacheLimit();
+        QPixmapCache::setCacheLimit(pixmapCache ? defaultCacheLimit : 0);
+        const auto restoreCache = qScopeGuard([&] { QPixmapCache::setCacheLimit(defaultCacheLimit); });
         TestModule t;
         Navigation& nav = t.m.navigation();
         registerWindows(nav);
@@ -183,7 +195,7 @@ private Q_SLOTS:
         qInfo("%s: resident memory %+ld KiB, heap %+ld KiB over %d rounds", qPrintable(name), grown, heapGrown, rounds);
         // A window that stayed behind, or only its texts, costs far more than this in a few hundred
         // rounds; the allowances leave room for Qt's font and text-layout caches and the allocator.
-        QVERIFY2(heapGrown < 1024, qPrintable(QStringLiteral("the heap grew by %1 KiB").arg(heapGrown)));
+        QVERIFY2(heapGrown < (pixmapCache ? 3072 : 1024), qPrintable(QStringLiteral("the heap grew by %1 KiB").arg(heapGrown)));
         QVERIFY2(grown < 4096, qPrintable(QStringLiteral("resident memory grew by %1 KiB").arg(grown)));
 #endif
     }
