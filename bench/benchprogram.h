@@ -8,12 +8,12 @@
 #include "shell/module1.h"
 #include "shell/navigation.h"
 #include "shell/fonts.h"
+#include "shell/look.h"
 #include "shell/random.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QStyleFactory>
 
 class SilentMessages final : public Messages
 {
@@ -42,7 +42,7 @@ inline int runWindowBenchmarks(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(programStyle());
     installFonts();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

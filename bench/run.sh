@@ -26,7 +26,9 @@ export DISPLAY=:$(head -n 1 "$xdir/display") QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR
 echo "== start-up and memory =="
 before=()
 [ -n "${BEFORE:-}" ] && before=("6. lecke" "$BEFORE" --)
-build-release/bench/startup "$runs" "${before[@]}" "6. lecke" build-release/src/lumbo -- "bare menu" build-release/bench/bare
+# Two floors: one window with one line of text for the first paint, the bare program for memory.
+build-release/bench/startup "$runs" 2 "${before[@]}" "6. lecke" build-release/src/lumbo \
+  -- "label floor" build-release/bench/label -- "bare menu" build-release/bench/bare
 
 for bench in build-release/bench/bench_*; do
   [ -f "$bench" ] && [ -x "$bench" ] || continue

@@ -1,12 +1,16 @@
 // Start-up of several programs, side by side, watched from outside through the X server: the time from
 // process start to its first window mapped and to the first pixels painted into it (XDamage), to the
 // main menu painted, and the resident memory once the main menu is up. Runs alternate between the
-// programs; medians, quartiles and the ratio to the last program (the floor) are printed. Needs an X
-// display with the Damage extension (bench/run.sh starts Xvfb).
+// programs; medians, quartiles and the ratio to each floor are printed. Needs an X display with the
+// Damage extension (bench/run.sh starts Xvfb).
 //
-//   startup RUNS MENU_TITLE PROGRAM [ARGS] [-- MENU_TITLE PROGRAM [ARGS]]...
+//   startup RUNS FLOORS MENU_TITLE PROGRAM [ARGS] [-- MENU_TITLE PROGRAM [ARGS]]...
 //
-// MENU_TITLE is a text that the title of the program's main window contains.
+// MENU_TITLE is a text that the title of the program's main window contains. The last FLOORS programs
+// are the floors: programs of the toolkit alone that the others are measured against. With two floors,
+// the first is the one for the first paint (one window with one line of text, as the splash is the
+// first window and carries text) and the second the one for memory (a bare program with a main
+// window like the menu's); their two ratios are printed at the end.
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
@@ -187,13 +191,15 @@ double quantile(std::vector<double> values, double q)
 
 int main(int argc, char* argv[])
 {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: startup RUNS MENU_TITLE PROGRAM [ARGS] [-- MENU_TITLE PROGRAM [ARGS]]...\n");
+    if (argc < 5) {
+        std::fprintf(stderr,
+                     "usage: startup RUNS FLOORS MENU_TITLE PROGRAM [ARGS] [-- MENU_TITLE PROGRAM [ARGS]]...\n");
         return 2;
     }
     const int runs = std::atoi(argv[1]);
+    const int floors = std::atoi(argv[2]);
     std::vector<Program> programs(1);
-    for (int i = 2; i < argc; ++i) {
+    for (int i = 3; i < argc; ++i) {
         if (std::strcmp(argv[i], "--") == 0) {
             programs.emplace_back();
             continue;
@@ -212,8 +218,12 @@ int main(int argc, char* argv[])
         p.name = p.argv[0];
         p.argv.push_back(nullptr);
     }
-
     const size_t n = programs.size();
+    if (floors < 1 || static_cast<size_t>(floors) > n) {
+        std::fprintf(stderr, "startup: FLOORS must be between 1 and the number of programs\n");
+        return 2;
+    }
+
     std::vector<std::vector<double>> mapped(n), painted(n), menu(n), rss(n);
     const double loadBefore = loadAverage();
     for (int run = 0; run < runs; ++run) {
@@ -234,20 +244,34 @@ int main(int argc, char* argv[])
     }
     const double loadAfter = loadAverage();
 
-    const size_t floor = n - 1;
-    std::printf("%d runs each, alternating; medians [quartiles], ratio to %s\n", runs, programs[floor].name.c_str());
+    const size_t firstFloor = n - static_cast<size_t>(floors);
+    std::printf("%d runs each, alternating; medians [quartiles], ratio to", runs);
+    for (size_t f = firstFloor; f < n; ++f)
+        std::printf("%s %s", f == firstFloor ? "" : ",", programs[f].name.c_str());
+    std::printf("\n");
+    const auto median = [](const std::vector<double>& values) { return quantile(values, 0.5); };
     const auto row = [&](const char* what, const std::vector<std::vector<double>>& values, const char* unit) {
         std::printf("  %s\n", what);
         for (size_t p = 0; p < n; ++p) {
-            const double median = quantile(values[p], 0.5);
-            std::printf("    %-34s %8.1f %s  [%6.1f %6.1f]  %5.2f\n", programs[p].name.c_str(), median, unit,
-                        quantile(values[p], 0.25), quantile(values[p], 0.75), median / quantile(values[floor], 0.5));
+            std::printf("    %-34s %8.1f %s  [%6.1f %6.1f]", programs[p].name.c_str(), median(values[p]), unit,
+                        quantile(values[p], 0.25), quantile(values[p], 0.75));
+            for (size_t f = firstFloor; f < n; ++f)
+                std::printf("  %5.2f", median(values[p]) / median(values[f]));
+            std::printf("\n");
         }
     };
     row("first window mapped", mapped, "ms");
     row("first window painted", painted, "ms");
     row("main menu painted", menu, "ms");
     row("resident memory, main menu up", rss, "MB");
+    if (floors >= 2) {
+        const size_t paintFloor = firstFloor;
+        const size_t memoryFloor = n - 1;
+        for (size_t p = 0; p < firstFloor; ++p)
+            std::printf("%s: first paint %.2f x %s, memory with the menu up %.2f x %s\n", programs[p].name.c_str(),
+                        median(painted[p]) / median(painted[paintFloor]), programs[paintFloor].name.c_str(),
+                        median(rss[p]) / median(rss[memoryFloor]), programs[memoryFloor].name.c_str());
+    }
     std::printf("load average (1 min) %.2f before, %.2f after, on %u cores\n", loadBefore, loadAfter,
                 std::thread::hardware_concurrency());
     return 0;

@@ -5,6 +5,7 @@
 #   test     the test suite, the benchmarks, the sanitizer and fuzzing builds and packaging (./test.sh)
 #   package  making the Debian package and checking it (cpack -G DEB, lintian)
 #   shots    screenshots under Xvfb with a window manager
+# INSTALL_DEPS_PRINT=1 prints the commands that would be run, one a line, and runs none.
 set -euo pipefail
 
 packages=(
@@ -46,6 +47,8 @@ fi
 
 missing=()
 for p in "${packages[@]}"; do
+  # Groups share packages; each is named once.
+  case " ${missing[*]} " in *" $p "*) continue ;; esac
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
@@ -58,18 +61,29 @@ if ! command -v apt-get >/dev/null 2>&1; then
   exit 1
 fi
 
+# What is run, and what is printed when it cannot be run: the same words.
+export DEBIAN_FRONTEND=noninteractive
+lock=(-o DPkg::Lock::Timeout=900)   # other installs may be running at the same moment
+update=(apt-get "${lock[@]}" update -q)
+install=(apt-get "${lock[@]}" install -y -q --no-install-recommends "${missing[@]}")
+
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
   if command -v sudo >/dev/null 2>&1; then sudo=(sudo); else
-    echo "install-deps: not root and no sudo; as root, run: apt-get install ${missing[*]}" >&2; exit 1
+    echo "install-deps: not root and no sudo; as root, run:" >&2
+    echo "  ${update[*]} && ${install[*]}" >&2
+    exit 1
   fi
 fi
 
+if [ "${INSTALL_DEPS_PRINT:-0}" = 1 ]; then
+  echo "${sudo[*]}${sudo[*]:+ }${update[*]}"
+  echo "${sudo[*]}${sudo[*]:+ }${install[*]}"
+  exit 0
+fi
+
 echo "install-deps: installing ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-lock=(-o DPkg::Lock::Timeout=900)   # other installs may be running at the same moment
-if ! "${sudo[@]}" apt-get "${lock[@]}" update -q ||
-   ! "${sudo[@]}" apt-get "${lock[@]}" install -y -q --no-install-recommends "${missing[@]}"; then
+if ! "${sudo[@]}" "${update[@]}" || ! "${sudo[@]}" "${install[@]}"; then
   echo "install-deps: apt-get could not install: ${missing[*]}" >&2
   exit 1
 fi

@@ -1,3 +1,4 @@
+#include "commandline.h"
 #include "lesson06/lesson06.h"
 #include "shell/look.h"
 #include "shell/messages.h"
@@ -7,7 +8,9 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QStyleFactory>
+
+#include <cstdio>
+#include <optional>
 
 #ifdef Q_OS_WASM
 #include "webpage.h"
@@ -15,15 +18,39 @@
 
 int main(int argc, char* argv[])
 {
+    // The options come first: --help and --version need no display, and a wrong option ends here.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLine options = readCommandLine(arguments);
+    switch (options.action) {
+    case CommandLine::Action::Help:
+    case CommandLine::Action::Version:
+        std::fputs(qPrintable(options.text), stdout);
+        return 0;
+    case CommandLine::Action::Fail:
+        std::fputs(qPrintable(options.text), stderr);
+        return 2;
+    case CommandLine::Action::Run:
+        break;
+    }
+
     // Stays-on-top and window positions need X11; under Wayland take XWayland unless the user chose.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qgetenv("XDG_SESSION_TYPE") == "wayland")
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 
+    if (const QString why = missingDisplay(options); !why.isEmpty()) {
+        std::fprintf(stderr, "lumbo: no display to show the windows on: %s\n", qPrintable(why));
+        return 1;
+    }
+    prepareFonts();
+    std::optional<DisplayFailureGuard> guard(std::in_place);
     QApplication app(argc, argv);
+    guard.reset();
     QApplication::setApplicationName(QStringLiteral("lumbo"));
     // Lets docks and task bars tie the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Lumbo"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(programStyle());
     QApplication::setWindowIcon(QIcon(picture("icon48")));
     installFonts();
 

@@ -4,6 +4,11 @@
 #include <QResource>
 #include <QStringList>
 
+#if defined(Q_OS_LINUX) && !defined(QT_STATIC)
+#include <dlfcn.h>
+#include <thread>
+#endif
+
 namespace {
 
 // The faces compiled in; the layouts use no other style of the two families.
@@ -13,6 +18,20 @@ constexpr const char* faces[] = {
     ":/fonts/LiberationSerif-Bold.ttf",
     ":/fonts/LiberationSerif-Italic.ttf",
 };
+
+#if defined(Q_OS_LINUX) && !defined(QT_STATIC)
+// Joined by installFonts(), or when the program ends without having shown anything.
+struct ConfigurationReader
+{
+    std::thread thread;
+    void wait()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+    ~ConfigurationReader() { wait(); }
+} fontConfiguration;
+#endif
 
 void registerFaces()
 {
@@ -30,8 +49,34 @@ void registerFaces()
 
 } // namespace
 
+void prepareFonts()
+{
+#if defined(Q_OS_LINUX) && !defined(QT_STATIC)
+    // Qt reads the font configuration through fontconfig (which Qt's GUI library links) the first time a
+    // font is looked up: parsing /etc/fonts and loading the font caches takes 4 to 8 ms, as long as a fifth
+    // of the time to the splash. fontconfig makes its configuration once for the process, safely from
+    // any thread; Qt's own call then finds it made. Where the library is not already loaded there is
+    // nothing to gain, and Qt reads it as before.
+    void* library = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_NOLOAD);
+    if (!library)
+        return;
+    using Init = int (*)();
+    auto init = reinterpret_cast<Init>(dlsym(library, "FcInit"));
+    if (init)
+        fontConfiguration.thread = std::thread([init, library] {
+            init();
+            dlclose(library);
+        });
+    else
+        dlclose(library);
+#endif
+}
+
 void installFonts()
 {
+#if defined(Q_OS_LINUX) && !defined(QT_STATIC)
+    fontConfiguration.wait();
+#endif
     registerFaces();
     const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
     const QStringList serif{QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")};

@@ -4,12 +4,19 @@
 #include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QIconEngine>
 #include <QImage>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QResource>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QWidget>
 
 #include <cmath>
@@ -25,6 +32,81 @@ QPixmap picture(const char* name)
     }
     const auto length = static_cast<int>(side);
     return QPixmap::fromImage(QImage(stored.data(), length, length, length * 4, QImage::Format_RGBA8888));
+}
+
+namespace {
+
+// Stands for one of the style's standard icons and asks the style for it when it is first needed.
+class DeferredIcon final : public QIconEngine
+{
+public:
+    DeferredIcon(QStyle* style, QStyle::StandardPixmap which, const QWidget* widget)
+        : style(style), widget(widget), which(which), direction(QGuiApplication::layoutDirection())
+    {
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new DeferredIcon(*this); }
+    QString key() const override { return QStringLiteral("DeferredIcon"); }
+
+private:
+    QIcon& icon()
+    {
+        if (!made && style) {
+            // The picture is chosen by the direction of the moment it was asked for, as Fusion does.
+            QStyleOption option;
+            option.direction = direction;
+            real = style->standardIcon(which, &option, widget);
+            made = true;
+        }
+        return real;
+    }
+
+    QPointer<QStyle> style;
+    QPointer<const QWidget> widget;
+    QStyle::StandardPixmap which;
+    Qt::LayoutDirection direction;
+    QIcon real;
+    bool made = false;
+};
+
+class ProgramStyle final : public QProxyStyle
+{
+public:
+    ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if ((which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton) && !option)
+            return QIcon(new DeferredIcon(baseStyle(), which, widget));
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
+
+} // namespace
+
+QStyle* programStyle()
+{
+    return new ProgramStyle;
 }
 
 void setBackground(QWidget* widget, const QColor& color)

@@ -8,7 +8,13 @@
 class QLabel;
 class QPixmap;
 class QPushButton;
+class QStyle;
 class QWidget;
+
+// The program's style: Qt's Fusion, except that the menu bar's overflow arrows are read from Qt's
+// pictures only when one is drawn. Every menu bar asks for them when it is made, and reading them then
+// would load every image-format plugin of the system (GIF, ICO, JPEG, ...) before the main menu shows.
+QStyle* programStyle();
 
 // One of the program's pictures, compiled in as square 8-bit RGBA ("frame1", "info", "pencil", "icon48",
 // ...; drawn by scripts/draw-pictures.sh). Read in place, without a decoder: reading a PNG would load

@@ -8,6 +8,7 @@
 #include "shell/sobre.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <QTimer>
 
 #include <algorithm>
@@ -24,9 +25,20 @@ bool holds(const QList<QPointer<QWidget>>& windows, const QWidget* window)
 
 Navigation::Navigation(Module1& m) : module(m) {}
 
+template<class W>
+W* Navigation::made(W* window)
+{
+    // The style keeps a picture of each button, frame and box it draws in Qt's pixmap cache, keyed by the
+    // control's palette. Each window's palettes are made with it and go with it, so no later window can use
+    // its pictures: without this they fill the cache to its limit (10 MB, about 40 kB a window opened),
+    // and the open windows draw theirs again once.
+    QObject::connect(window, &QObject::destroyed, [] { QPixmapCache::clear(); });
+    return window;
+}
+
 void Navigation::startUp()
 {
-    auto* splash = new sobre(module);
+    auto* splash = made(new sobre(module));
     sobreWindow = splash;
     splash->load();
 }
@@ -50,11 +62,11 @@ QWidget* Navigation::open(const QString& name, QWidget* asker, const std::functi
 
     QWidget* opened = nullptr;
     if (name == QLatin1String("alap")) {
-        auto* menu = new alap(module);
+        auto* menu = made(new alap(module));
         menu->load();
         opened = menu;
-    } else if (const LessonWindow* made = lesson.window(name)) {
-        ExerciseWindow* window = made->make(module);
+    } else if (const LessonWindow* entry = lesson.window(name)) {
+        ExerciseWindow* window = made(entry->make(module));
         window->load();
         opened = window;
     } else {
@@ -92,7 +104,7 @@ ExerciseWindow* Navigation::openWordDrill(int variant, QWidget* asker)
         qWarning("Navigation: the lesson has no word drill");
         return nullptr;
     }
-    ExerciseWindow* window = wordDrill->make(module);
+    ExerciseWindow* window = made(wordDrill->make(module));
     window->load();
     window->show();
     window->activateWindow();
@@ -107,7 +119,7 @@ void Navigation::about()
 {
     auto* window = qobject_cast<sobre*>(sobreWindow.data());
     if (!window) {
-        window = new sobre(module);
+        window = made(new sobre(module));
         sobreWindow = window;
         window->load();
     }

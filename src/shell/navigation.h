@@ -67,6 +67,9 @@ private:
     // Runs step once the window has no box open any more (at once when it has none), unless the
     // window is gone by then.
     void whenNoBox(QWidget* window, std::function<void()> step);
+    // Every window the navigation makes passes through here (see navigation.cpp: the pictures it leaves).
+    template<class W>
+    W* made(W* window);
 
     Module1& module;
     QPointer<QWidget> sobreWindow;

@@ -112,7 +112,9 @@ void sobre::load()
     show();
     splash = m.seen == 0;
     if (splash) {
-        setCursor(Qt::WaitCursor);
+        // The hourglass comes with the first paint: reading the pointer from the cursor theme takes a
+        // third of the time from show() to the splash's first pixels.
+        waitPointerPending = true;
         Command1->hide();
         Timer1.start();
     } else {
@@ -123,6 +125,20 @@ void sobre::load()
     Timer2.start();
 }
 
+bool sobre::event(QEvent* event)
+{
+    if (event->type() == QEvent::Paint && waitPointerPending) {
+        waitPointerPending = false;
+        QMetaObject::invokeMethod(
+            this, [this] {
+                if (splash)
+                    setCursor(Qt::WaitCursor);
+            },
+            Qt::QueuedConnection);
+    }
+    return QWidget::event(event);
+}
+
 void sobre::aboutRequest()
 {
     show();
@@ -130,6 +146,7 @@ void sobre::aboutRequest()
     activateWindow();
     Timer1.stop();
     splash = false;
+    waitPointerPending = false;
     setCursor(Qt::ArrowCursor);
     Command1->setEnabled(true);
     Command1->show();

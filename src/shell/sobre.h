@@ -40,6 +40,7 @@ public:
     QTimer Timer2;             // animation
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -47,4 +48,5 @@ private:
     Module1& m;
     int frame = 0;
     bool splash = false; // loaded at start-up and not yet turned into the About window
+    bool waitPointerPending = false; // the hourglass is set once the splash has painted
 };

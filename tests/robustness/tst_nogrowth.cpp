@@ -4,10 +4,12 @@
 // sanitizer build runs this under LeakSanitizer as well, which reports any block no longer reachable; its
 // memory figures are not meaningful there, so the memory checks are left to the normal build.)
 //
-// Qt's pixmap cache is switched off here: the Fusion style keeps a picture of every button it draws,
-// keyed by the button's palette, and each new window brings new palettes, so the cache fills up to its
-// limit (10 MB) however many times a window opens. That is bounded and Qt's own; with the cache off,
-// what remains to grow would be the program's.
+// Qt's pixmap cache is switched off in most rows: the Fusion style keeps a picture of every button,
+// frame and box it draws there, keyed by the control's palette, and each new window brings new palettes,
+// so no later window can use a closed window's pictures. The program empties the cache when a window
+// goes; the rows with the cache on check that (without it the cache fills to its limit, 10 MB, about
+// 40 kB a window opened). With the cache on, Qt's painting into the cached pictures leaves a little more
+// behind (about 3 kB a round), hence their larger heap allowance.
 #include "shell/entrybox.h"
 #include "shell/exercisewindow.h"
 #include "learner.h"
@@ -22,6 +24,7 @@
 #include <malloc.h>
 #include <unistd.h>
 #include <QPixmapCache>
+#include <QScopeGuard>
 
 #include <fstream>
 
@@ -97,10 +100,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("variant");
+        QTest::addColumn<bool>("pixmapCache");
         for (const LessonRow& row : lesson06().rows)
-            QTest::newRow(qPrintable(row.number)) << row.window << row.variant;
-        QTest::newRow("main menu") << QStringLiteral("alap") << -1;
-        QTest::newRow("About") << QStringLiteral("sobre") << -1;
+            QTest::newRow(qPrintable(row.number)) << row.window << row.variant << false;
+        QTest::newRow("main menu") << QStringLiteral("alap") << -1 << false;
+        QTest::newRow("About") << QStringLiteral("sobre") << -1 << false;
+        QTest::newRow("1/a, pixmap cache on") << QStringLiteral("ex06d1") << 0 << true;
+        QTest::newRow("2, pixmap cache on") << QStringLiteral("ex06d2") << -1 << true;
+        QTest::newRow("4, pixmap cache on") << QStringLiteral("ex06d4") << -1 << true;
+        QTest::newRow("6, pixmap cache on") << QStringLiteral("ex06d6") << -1 << true;
+        QTest::newRow("main menu, pixmap cache on") << QStringLiteral("alap") << -1 << true;
     }
 
     // One round: the window opened from the main menu, a little work in it (Start, a wrong answer, the
@@ -110,11 +119,14 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(int, variant);
+        QFETCH(bool, pixmapCache);
         bool set = false;
         const int asked = qEnvironmentVariableIntValue("LUMBO_NOGROWTH_ROUNDS", &set);
         const int rounds = set ? asked : defaultRounds;
 
-        QPixmapCache::setCacheLimit(0);
+        const int defaultCacheLimit = QPixmapCache::cacheLimit();
+        QPixmapCache::setCacheLimit(pixmapCache ? defaultCacheLimit : 0);
+        const auto restoreCache = qScopeGuard([&] { QPixmapCache::setCacheLimit(defaultCacheLimit); });
         TestModule t;
         Navigation& nav = t.m.navigation();
         QPointer<QWidget> menu = nav.open(QStringLiteral("alap"));
@@ -175,7 +187,7 @@ private Q_SLOTS:
         qInfo("%s: resident memory %+ld KiB, heap %+ld KiB over %d rounds", qPrintable(name), grown, heapGrown, rounds);
         // A window that stayed behind, or only its texts, costs far more than this in a few hundred
         // rounds; the allowances leave room for Qt's font and text-layout caches and the allocator.
-        QVERIFY2(heapGrown < 1024, qPrintable(QStringLiteral("the heap grew by %1 KiB").arg(heapGrown)));
+        QVERIFY2(heapGrown < (pixmapCache ? 3072 : 1024), qPrintable(QStringLiteral("the heap grew by %1 KiB").arg(heapGrown)));
         QVERIFY2(grown < 4096, qPrintable(QStringLiteral("resident memory grew by %1 KiB").arg(grown)));
 #endif
     }

@@ -6,15 +6,73 @@
 #include "support/testmodule.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFile>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
+#include <QToolButton>
+
+#include <memory>
 
 class TestStartUp : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    // First, while this process has read no picture yet: the menu bar's overflow arrow is not read when the
+    // menu is made, and so no image-format plugin is loaded (they cost the main menu a tenth of its time).
+    void startUpLoadsNoImagePlugin()
+    {
+        TestModule t;
+        t.m.navigation().startUp();
+        QTRY_VERIFY_WITH_TIMEOUT(openWindow(QStringLiteral("alap")), 2000);
+        auto* menu = qobject_cast<QMainWindow*>(openWindow(QStringLiteral("alap")));
+        QVERIFY(menu && menu->menuBar());
+        QCoreApplication::processEvents();
+#ifdef Q_OS_LINUX
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY2(!mapped.contains("/imageformats/"), "an image-format plugin is loaded");
+#endif
+    }
+
+    // The arrow, when it is drawn, is Fusion's own, in both directions.
+    void menuBarOverflowArrowIsFusions_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("horizontal") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << Qt::LeftToRight;
+        QTest::newRow("horizontal, right to left") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << Qt::RightToLeft;
+        QTest::newRow("vertical") << int(QStyle::SP_ToolBarVerticalExtensionButton) << Qt::LeftToRight;
+    }
+    void menuBarOverflowArrowIsFusions()
+    {
+        QFETCH(int, which);
+        QFETCH(Qt::LayoutDirection, direction);
+        QApplication::setLayoutDirection(direction);
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        QMenuBar bar;
+        const auto pixmap = QStyle::StandardPixmap(which);
+        const QIcon ours = QApplication::style()->standardIcon(pixmap, nullptr, &bar);
+        const QIcon theirs = fusion->standardIcon(pixmap, nullptr, &bar);
+        const QIcon barsOwn = fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, &bar);
+        // Drawn after the direction has changed, it is still the one of the moment it was made.
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        QVERIFY(!ours.isNull());
+        QCOMPARE(ours.availableSizes(), theirs.availableSizes());
+        for (int side : {12, 16, 24})
+            QCOMPARE(ours.pixmap(side).toImage(), theirs.pixmap(side).toImage());
+        // The menu bar's own button carries it.
+        auto* extension = bar.findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+        QVERIFY(extension);
+        QCOMPARE(extension->icon().pixmap(16).toImage(), barsOwn.pixmap(16).toImage());
+    }
+
     void splashThenMenuAfter800ms()
     {
         TestModule t;
@@ -23,7 +81,8 @@ private Q_SLOTS:
         auto* splash = qobject_cast<sobre*>(openWindow(QStringLiteral("sobre")));
         QVERIFY(splash);
         QVERIFY(Module1::isTopMost(splash));
-        QCOMPARE(splash->cursor().shape(), Qt::WaitCursor);
+        // The hourglass, once the splash has painted (the pointer is not read before the first pixels).
+        QTRY_COMPARE_WITH_TIMEOUT(splash->cursor().shape(), Qt::WaitCursor, 400);
         QVERIFY(!splash->Command1->isVisible());
         QVERIFY(!splash->windowFlags().testFlag(Qt::WindowCloseButtonHint));
         QCOMPARE(splash->Image1->pixmap().toImage(), splash->frames[0]->pixmap().toImage());
@@ -88,6 +147,8 @@ private Q_SLOTS:
         QVERIFY(about->Command1->isVisible());
         QTest::qWait(1000);
         QVERIFY(!openWindow(QStringLiteral("alap")));
+        // The splash's hourglass, due at its first paint, does not come over the About window's arrow.
+        QCOMPARE(about->cursor().shape(), Qt::ArrowCursor);
     }
 
     // The About picture during the splash: the About message stays up as long as the learner reads it,

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTextCursor>
-#include <QStyleFactory>
 
 TestModule::TestModule() : m(lesson06(), messages, random, [this] { ++quits; })
 {
@@ -30,7 +29,7 @@ void prepareApplication()
     if (done)
         return;
     done = true;
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(programStyle());
     installFonts();
 }
 
