@@ -69,6 +69,7 @@ if [ -z "${LUMBO_WASM_INSIDE:-}" ] && ! { [ "$os_id" = debian ] && [ "${os_versi
   rc=0
   chroot "$system" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     HOME=/root LANG=C.UTF-8 LUMBO_WASM_INSIDE=1 LUMBO_WASM_JOBS="$jobs" LUMBO_WASM_BUILD="$out" \
+    LUMBO_WASM_DESCRIBE="$(git -C "$here" describe --always --dirty 2>/dev/null || echo '?')" \
     bash "$here/scripts/build-wasm.sh" "$@" || rc=$?
   [ -z "${LUMBO_WASM_OWNER:-}" ] || chown -R "$LUMBO_WASM_OWNER" "$out" 2>/dev/null || true
   exit $rc
@@ -85,10 +86,10 @@ fi
 
 # --- packages ---------------------------------------------------------------------------------------
 # emscripten brings clang, lld, binaryen and node-acorn (its JavaScript optimiser parses with acorn);
-# dpkg-dev unpacks the Qt source package; the rest builds Qt and the program (the fonts the windows use are
-# in the source tree).
+# dpkg-dev unpacks the Qt source package and patch applies our changes; brotli makes the compressed copies
+# of the page's files; the rest builds Qt and the program (the fonts the windows use are in the source tree).
 packages=(emscripten node-acorn dpkg-dev cmake ninja-build python3 qt6-base-dev qt6-base-dev-tools xz-utils patch
-  debian-archive-keyring)
+  debian-archive-keyring brotli)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -234,8 +235,10 @@ if [ -f "$out/CMakeCache.txt" ] && ! grep -qx "Qt6_DIR:PATH=$qt_prefix/lib/cmake
   say "the folder $out was built with another Qt; building it afresh"
   rm -rf "$out"
 fi
+# Debian's Qt turns off the automatic import of static plugins for applications; without it the page has
+# no platform plugin ("Could not find the Qt platform plugin "wasm"").
 "$qt_prefix/bin/qt-cmake" -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DLUMBO_TESTS=OFF -DLUMBO_BENCH=OFF -DLUMBO_FUZZ=OFF \
+  -DLUMBO_TESTS=OFF -DLUMBO_BENCH=OFF -DLUMBO_FUZZ=OFF -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
   "-DCMAKE_CXX_LINKER_LAUNCHER=env;NODE_PATH=$NODE_PATH" || fail "configuring the web build failed"
 cmake --build "$out" --parallel "$jobs" --target lumbo || fail "building the web build failed"
 
@@ -248,13 +251,26 @@ for f in lumbo.js lumbo.wasm qtloader.js; do
   [ -f "$bin/$f" ] || fail "the build left no $bin/$f"
   cp "$bin/$f" "$page/"
 done
-cp web/index.html web/ended.html "$page/"
-cp src/resources/pictures/icon48.png "$page/"
+cp web/ended.html web/manifest.webmanifest src/resources/pictures/icon48.png src/resources/pictures/lumbo.png "$page/"
+# The build's name versions the files for the service worker (a new build replaces the kept files at the
+# next visit); the page shows the progress against lumbo.wasm's size.
+build=$(cat "$page/lumbo.wasm" "$page/lumbo.js" "$page/qtloader.js" web/index.html web/sw.js web/ended.html |
+  sha256sum | cut -c1-12)
+wasm_bytes=$(stat -c %s "$page/lumbo.wasm")
+sed -e "s/@LUMBO_WASM_BYTES@/$wasm_bytes/g" -e "s/@LUMBO_BUILD@/$build/g" web/index.html >"$page/index.html"
+sed -e "s/@LUMBO_BUILD@/$build/g" web/sw.js >"$page/sw.js"
+# Compressed copies beside the files, for a server that sends them as they are (see the README).
+for f in "$page"/*.wasm "$page"/*.js "$page"/*.html "$page"/*.webmanifest; do
+  gzip -9 -n -k "$f"
+  brotli -q 11 -k "$f"
+done
 {
   cat "$qt_prefix/lumbo-build.txt"
   echo "Node.js $(node --version 2>/dev/null || echo '?') (runs emscripten's JavaScript steps)"
-  echo "Lumbó $(git -C "$here" describe --always --dirty 2>/dev/null || echo '?')"
+  echo "Built on $(. /etc/os-release && echo "$PRETTY_NAME")"
+  echo "Lumbó ${LUMBO_WASM_DESCRIBE:-$(git -C "$here" describe --always --dirty 2>/dev/null || echo '?')}, page build $build"
 } >"$out/versions.txt"
 cat "$out/versions.txt"
-say "done: the page is the folder $page (open index.html); serve it with any web server, for example"
+say "done: the page is the folder $page. Serve it with any web server (opened as a file from the disk,"
+say "the browser does not let it load its program), for example"
 say "  python3 -m http.server -b 127.0.0.1 -d $page 8000   and open http://127.0.0.1:8000/"

@@ -1,0 +1,263 @@
+// The web build for learners without a desktop: phones in both orientations and small browser windows
+// (every window inside the visible area, the controls reachable by touch), keyboards that compose text,
+// screen readers (the accessibility tree), a slow line (the progress bar), a second visit offline (the
+// service worker), leaving in the middle of a run, and the page opened from the disk.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { pathToFileURL } from "node:url";
+import path from "node:path";
+import * as lumbo from "./lumbopage.mjs";
+
+let server;
+let browser;
+
+before(async () => {
+  server = await lumbo.serve();
+  browser = await lumbo.launch();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+const wrongText = "Sorry, it's wrong. Try again. Pay attention to the spelling too.";
+
+function assertInside(rect, viewport, what) {
+  const inside = rect.width > 0 && rect.x >= 0 && rect.y >= 0 && rect.x + rect.width <= viewport.width &&
+    rect.y + rect.height <= viewport.height;
+  assert.ok(inside, `${what}: the window ${JSON.stringify(rect)} is not inside the viewport ` +
+                    `${viewport.width}×${viewport.height}`);
+}
+
+// Where a control of the open window is in the page: the centre of its node in Qt's accessibility tree.
+async function centreOf(page, role, name) {
+  const box = await page.getByRole(role, { name, exact: true }).first().boundingBox();
+  assert.ok(box && box.width > 0, `no ${role} "${name}" with a place in the page`);
+  return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+}
+
+async function tap(page, device, point) {
+  if (device.hasTouch)
+    await page.touchscreen.tap(point.x, point.y);
+  else
+    await page.mouse.click(point.x, point.y);
+}
+
+// The solution of the sentence shown in exercise 4, from its Solution message, which is closed again.
+async function solution(page) {
+  const count = (await lumbo.messages(page)).length + 1;
+  await page.keyboard.press("Alt+U");
+  const box = await lumbo.nthMessage(page, count);
+  assert.match(box.text, /^The correct solution is:/);
+  await page.keyboard.press("Enter");
+  await lumbo.waitMessageClosed(page);
+  await lumbo.waitForFocus(page, "Text2");
+  return box.text.slice("The correct solution is:".length).trim();
+}
+
+// Enter in exercise 4: true when the answer was accepted (no message, and the next sentence is another).
+async function accepted(page, answer) {
+  const count = (await lumbo.messages(page)).length;
+  await page.keyboard.press("Enter");
+  await page.waitForTimeout(400);
+  const after = await lumbo.messages(page);
+  if (after.length > count) {
+    await page.keyboard.press("Enter");
+    await lumbo.waitMessageClosed(page);
+    return `refused with "${after[after.length - 1].text}"`;
+  }
+  const next = await solution(page);
+  return next !== answer ? "accepted" : "the same sentence again";
+}
+
+for (const name of ["phone portrait", "phone landscape", "tablet", "desktop 800×500"]) {
+  test(`${name}: every window inside the viewport, Start, the answer box and Next reachable by touch`, async () => {
+    const device = lumbo.devices[name];
+    const { page, problems, context } = await lumbo.open(browser, server.url, { device });
+    const viewport = device.viewport;
+    assertInside(await lumbo.settledRect(page, "alap"), viewport, "the main menu");
+
+    await page.focus("#screen");
+    await page.keyboard.press("Alt+4");
+    assertInside(await lumbo.settledRect(page, "ex06d4"), viewport, "exercise 4");
+
+    // Start by touch puts the focus into the answer box; a wrong answer typed there and Next by touch
+    // bring the wrong-answer message.
+    await tap(page, device, await centreOf(page, "button", "Start"));
+    await lumbo.waitForFocus(page, "Text2");
+    await tap(page, device, await centreOf(page, "button", "Solution"));
+    await lumbo.nthMessage(page, 1);
+    await page.keyboard.press("Enter");
+    await lumbo.waitMessageClosed(page);
+    await tap(page, device, await centreOf(page, "textbox", "Sentence in the plural"));
+    await lumbo.waitForFocus(page, "Text2");
+    await page.keyboard.type("Nem jó.");
+    await tap(page, device, await centreOf(page, "button", "Next"));
+    const wrong = await lumbo.nthMessage(page, 2);
+    assert.equal(wrong.text, wrongText);
+    await page.keyboard.press("Enter");
+    await lumbo.waitMessageClosed(page);
+
+    // Turned (or the browser window resized): the window is centred again and still inside.
+    const turned = { width: viewport.height, height: viewport.width };
+    await page.setViewportSize(turned);
+    assertInside(await lumbo.settledRect(page, "ex06d4"), turned, "exercise 4 after turning");
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+}
+
+test("composing keyboards: exactly the committed text arrives in exercise 4, however it is delivered", async () => {
+  const { page, problems, context } = await lumbo.open(browser, server.url);
+  await page.focus("#screen");
+  await page.keyboard.press("Alt+4");
+  await lumbo.waitForWindow(page, "ex06d4");
+  await page.keyboard.press("Alt+S");
+  await lumbo.waitForFocus(page, "Text2");
+  const ways = {
+    "one character per event": (text) => page.keyboard.type(text),
+    "a composition updated, then committed": (text) => lumbo.inputMethod(page, text, "compose"),
+    "a whole phrase committed at once": (text) => lumbo.inputMethod(page, text, "commit"),
+    "word by word, each committed whole": async (text) => {
+      const words = text.split(" ");
+      for (let i = 0; i < words.length; ++i)
+        await lumbo.inputMethod(page, words[i] + (i < words.length - 1 ? " " : ""), "commit");
+    },
+    "accented letters by a dead key": async (text) => {
+      for (const c of text) {
+        if ("áéíóú".includes(c))
+          await lumbo.deadKey(page, "Quote", c);
+        else
+          await page.keyboard.type(c);
+      }
+    },
+  };
+  let answer = await solution(page);
+  for (const [way, send] of Object.entries(ways)) {
+    await send(answer);
+    const verdict = await accepted(page, answer);
+    assert.equal(verdict, "accepted", `${way}: "${answer}"`);
+    answer = await solution(page);
+  }
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test("screen readers: the accessibility tree names the buttons and the answer box of exercise 4", async () => {
+  const { page, problems, context } = await lumbo.open(browser, server.url);
+  await page.focus("#screen");
+  await page.keyboard.press("Alt+4");
+  await lumbo.waitForWindow(page, "ex06d4");
+  await page.waitForTimeout(500);
+  const nodes = await lumbo.accessibleNodes(page);
+  const has = (role, name) => nodes.some((node) => node.role === role && node.name === name);
+  for (const name of ["Start", "Next", "Solution", "Close"])
+    assert.ok(has("button", name), `no button "${name}" in the accessibility tree`);
+  assert.ok(has("textbox", "Sentence in the plural"),
+            "the answer box is not named: " + JSON.stringify(nodes.filter((n) => n.role === "textbox")));
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test("a slow line: the progress bar tells the megabytes received of the total, then that it is starting", async () => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
+  const page = await context.newPage();
+  await lumbo.throttle(page, { bytesPerSecond: 4e6, latency: 100 });
+  const seen = [];
+  const watching = (async () => {
+    for (let i = 0; i < 400; ++i) {
+      const now = await page.evaluate(() => {
+        const bar = document.getElementById("progress");
+        return { value: bar?.value ?? 0, max: bar?.max ?? 0, hidden: !!bar?.hidden,
+                 text: document.getElementById("status-text")?.textContent ?? "",
+                 window: document.body.dataset.window ?? "" };
+      }).catch(() => null);
+      if (now) {
+        seen.push(now);
+        if (now.window)
+          return;
+      }
+      await page.waitForTimeout(50);
+    }
+  })();
+  await page.goto(server.url + "index.html");
+  await lumbo.waitForWindow(page, "alap", 120000);
+  await watching;
+  const moving = seen.filter((s) => !s.hidden && s.value > 0 && s.value < s.max);
+  const values = new Set(moving.map((s) => s.value));
+  assert.ok(values.size >= 3, `the bar did not move: ${JSON.stringify(seen.slice(0, 10))}`);
+  assert.ok(moving.some((s) => /^Lumbó is loading… \d+\.\d of \d+\.\d MB$/.test(s.text)),
+            "no text of megabytes received: " + [...new Set(seen.map((s) => s.text))].join(" | "));
+  assert.ok(seen.some((s) => s.text === "Lumbó is starting…"), "never said that it is starting");
+  await context.close();
+});
+
+test("a second visit starts from the kept files, also with the server gone", async () => {
+  const own = await lumbo.serve();
+  const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
+  try {
+    const { page } = await lumbo.open(browser, own.url, { context });
+    // The service worker has kept every file.
+    await page.waitForFunction(async () => {
+      const registration = await navigator.serviceWorker?.ready;
+      if (!registration?.active)
+        return false;
+      const names = await caches.keys();
+      const kept = names.length ? await (await caches.open(names[0])).keys() : [];
+      return kept.some((request) => request.url.includes("lumbo.wasm"));
+    }, null, { timeout: 60000, polling: 250 });
+    await page.close();
+    await own.close();
+    const started = Date.now();
+    const { page: again, problems } = await lumbo.open(browser, own.url, { context });
+    const toMenu = await again.evaluate(() => window.lumboWindowShown.alap);
+    console.log(`second visit with the server gone: main menu after ${toMenu.toFixed(0)} ms ` +
+                `(${Date.now() - started} ms in all)`);
+    assert.deepEqual(problems, []);
+  } finally {
+    await context.close();
+    await own.close();
+  }
+});
+
+test("leaving in the middle of a run asks first; leaving without a run does not", async () => {
+  const { page, problems, context } = await lumbo.open(browser, server.url);
+  const dialogs = [];
+  page.on("dialog", async (dialog) => {
+    dialogs.push(dialog.type());
+    await dialog.dismiss();
+  });
+  await page.focus("#screen");
+  await page.keyboard.press("Alt+4");
+  await lumbo.waitForWindow(page, "ex06d4");
+  await page.close({ runBeforeUnload: true });
+  await page.waitForEvent("close");
+  assert.deepEqual(dialogs, [], "asked with no run going");
+
+  const { page: second } = await lumbo.open(browser, server.url, { context });
+  second.on("dialog", async (dialog) => {
+    dialogs.push(dialog.type());
+    await dialog.dismiss();  // stays on the page
+  });
+  await second.focus("#screen");
+  await second.keyboard.press("Alt+4");
+  await lumbo.waitForWindow(second, "ex06d4");
+  await second.keyboard.press("Alt+S");
+  await lumbo.waitForFocus(second, "Text2");
+  await second.keyboard.type("Ezek");
+  await second.close({ runBeforeUnload: true });
+  await second.waitForTimeout(500);
+  assert.deepEqual(dialogs, ["beforeunload"]);
+  assert.ok(!second.isClosed(), "the page was left without asking");
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test("opened from the disk, the page says that it must be served through a web server", async () => {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(pathToFileURL(path.join(lumbo.pageDir, "index.html")).href);
+  await page.getByText("Lumbó must be served through a web server", { exact: false }).waitFor();
+  await context.close();
+});
