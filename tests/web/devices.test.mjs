@@ -23,11 +23,19 @@ after(async () => {
 
 const wrongText = "Sorry, it's wrong. Try again. Pay attention to the spelling too.";
 
-function assertInside(rect, viewport, what) {
-  const inside = rect.width > 0 && rect.x >= 0 && rect.y >= 0 && rect.x + rect.width <= viewport.width &&
-    rect.y + rect.height <= viewport.height;
-  assert.ok(inside, `${what}: the window ${JSON.stringify(rect)} is not inside the viewport ` +
-                    `${viewport.width}×${viewport.height}`);
+// The window's rectangle inside the part of the page that the browser shows: on a phone the page may be
+// laid out wider than the device and shown scaled down (the visual viewport's scale), so the layout's
+// size times that scale must fit the device too.
+async function assertInside(page, rect, device, what) {
+  const shown = await page.evaluate(() => ({ width: window.innerWidth, height: window.innerHeight,
+                                             scale: window.visualViewport?.scale ?? 1 }));
+  const inside = rect.width > 0 && rect.x >= 0 && rect.y >= 0 && rect.x + rect.width <= shown.width &&
+    rect.y + rect.height <= shown.height;
+  assert.ok(inside, `${what}: the window ${JSON.stringify(rect)} is not inside the page's ` +
+                    `${shown.width}×${shown.height}`);
+  assert.ok(shown.width * shown.scale <= device.width + 1 && shown.height * shown.scale <= device.height + 1,
+            `${what}: the page's ${shown.width}×${shown.height} at scale ${shown.scale} is larger than the ` +
+            `device's ${device.width}×${device.height}`);
 }
 
 // Where a control of the open window is in the page: the centre of its node in Qt's accessibility tree.
@@ -56,19 +64,21 @@ async function solution(page) {
   return box.text.slice("The correct solution is:".length).trim();
 }
 
-// Enter in exercise 4: true when the answer was accepted (no message, and the next sentence is another).
-async function accepted(page, answer) {
+// Enter in exercise 4 after typing the solution: "accepted" when no message came and the next sentence
+// is another one (its solution is returned as `next`), or what went wrong.
+async function judged(page, answer) {
   const count = (await lumbo.messages(page)).length;
   await page.keyboard.press("Enter");
-  await page.waitForTimeout(400);
-  const after = await lumbo.messages(page);
-  if (after.length > count) {
-    await page.keyboard.press("Enter");
-    await lumbo.waitMessageClosed(page);
-    return `refused with "${after[after.length - 1].text}"`;
+  try {
+    await page.waitForFunction((n) => (window.lumboMessageLog ?? []).length > n, count, { timeout: 1000 });
+  } catch {
+    const next = await solution(page);
+    return { verdict: next !== answer ? "accepted" : "the same sentence again", next };
   }
-  const next = await solution(page);
-  return next !== answer ? "accepted" : "the same sentence again";
+  const box = await lumbo.nthMessage(page, count + 1);
+  await page.keyboard.press("Enter");
+  await lumbo.waitMessageClosed(page);
+  return { verdict: `refused with "${box.text}"`, next: answer };
 }
 
 for (const name of ["phone portrait", "phone landscape", "tablet", "desktop 800×500"]) {
@@ -76,11 +86,11 @@ for (const name of ["phone portrait", "phone landscape", "tablet", "desktop 800�
     const device = lumbo.devices[name];
     const { page, problems, context } = await lumbo.open(browser, server.url, { device });
     const viewport = device.viewport;
-    assertInside(await lumbo.settledRect(page, "alap"), viewport, "the main menu");
+    await assertInside(page, await lumbo.settledRect(page, "alap"), viewport, "the main menu");
 
     await page.focus("#screen");
     await page.keyboard.press("Alt+4");
-    assertInside(await lumbo.settledRect(page, "ex06d4"), viewport, "exercise 4");
+    await assertInside(page, await lumbo.settledRect(page, "ex06d4"), viewport, "exercise 4");
 
     // Start by touch puts the focus into the answer box; a wrong answer typed there and Next by touch
     // bring the wrong-answer message.
@@ -102,7 +112,7 @@ for (const name of ["phone portrait", "phone landscape", "tablet", "desktop 800�
     // Turned (or the browser window resized): the window is centred again and still inside.
     const turned = { width: viewport.height, height: viewport.width };
     await page.setViewportSize(turned);
-    assertInside(await lumbo.settledRect(page, "ex06d4"), turned, "exercise 4 after turning");
+    await assertInside(page, await lumbo.settledRect(page, "ex06d4"), turned, "exercise 4 after turning");
     assert.deepEqual(problems, []);
     await context.close();
   });
@@ -124,6 +134,7 @@ test("composing keyboards: exactly the committed text arrives in exercise 4, how
       for (let i = 0; i < words.length; ++i)
         await lumbo.inputMethod(page, words[i] + (i < words.length - 1 ? " " : ""), "commit");
     },
+    // The shortcut after it (Alt+U for the next solution) must still work.
     "accented letters by a dead key": async (text) => {
       for (const c of text) {
         if ("áéíóú".includes(c))
@@ -134,12 +145,20 @@ test("composing keyboards: exactly the committed text arrives in exercise 4, how
     },
   };
   let answer = await solution(page);
+  const verdicts = {};
   for (const [way, send] of Object.entries(ways)) {
     await send(answer);
-    const verdict = await accepted(page, answer);
-    assert.equal(verdict, "accepted", `${way}: "${answer}"`);
-    answer = await solution(page);
+    const { verdict, next } = await judged(page, answer);
+    verdicts[way] = `${verdict}: "${answer}"`;
+    if (verdict !== "accepted") {
+      // The box is emptied for the next way.
+      await page.keyboard.press("Control+A");
+      await page.keyboard.press("Delete");
+    }
+    answer = next;
   }
+  const refused = Object.entries(verdicts).filter(([, verdict]) => !verdict.startsWith("accepted:"));
+  assert.deepEqual(refused, [], JSON.stringify(verdicts, null, 1));
   assert.deepEqual(problems, []);
   await context.close();
 });
@@ -152,7 +171,7 @@ test("screen readers: the accessibility tree names the buttons and the answer bo
   await page.waitForTimeout(500);
   const nodes = await lumbo.accessibleNodes(page);
   const has = (role, name) => nodes.some((node) => node.role === role && node.name === name);
-  for (const name of ["Start", "Next", "Solution", "Close"])
+  for (const name of ["Start", "Next", "Close", "Plus", "1a", "6"])
     assert.ok(has("button", name), `no button "${name}" in the accessibility tree`);
   assert.ok(has("textbox", "Sentence in the plural"),
             "the answer box is not named: " + JSON.stringify(nodes.filter((n) => n.role === "textbox")));
