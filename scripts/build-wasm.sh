@@ -242,28 +242,39 @@ fi
   "-DCMAKE_CXX_LINKER_LAUNCHER=env;NODE_PATH=$NODE_PATH" || fail "configuring the web build failed"
 cmake --build "$out" --parallel "$jobs" --target lumbo || fail "building the web build failed"
 
+# --- the floor -----------------------------------------------------------------------------------------
+# The web benchmark's floor (bench/webfloor: one window, one label), with the same Qt and link options.
+say "building the benchmark's floor page with $qt_prefix"
+"$qt_prefix/bin/qt-cmake" -S bench/webfloor -B "$out/floor" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF "-DCMAKE_CXX_LINKER_LAUNCHER=env;NODE_PATH=$NODE_PATH" >/dev/null ||
+  fail "configuring the floor page failed"
+cmake --build "$out/floor" --parallel "$jobs" || fail "building the floor page failed"
+
 # --- the page ----------------------------------------------------------------------------------------
-# Our own page around the program (web/), the program and Qt's loader: nothing else is served.
-page=$out/page
-rm -rf "$page" && mkdir -p "$page"
-bin=$out/src
-for f in lumbo.js lumbo.wasm qtloader.js; do
-  [ -f "$bin/$f" ] || fail "the build left no $bin/$f"
-  cp "$bin/$f" "$page/"
-done
-cp web/ended.html web/manifest.webmanifest src/resources/pictures/icon48.png src/resources/pictures/lumbo.png "$page/"
-# The build's name versions the files for the service worker (a new build replaces the kept files at the
-# next visit); the page shows the progress against lumbo.wasm's size.
-build=$(cat "$page/lumbo.wasm" "$page/lumbo.js" "$page/qtloader.js" web/index.html web/sw.js web/ended.html |
-  sha256sum | cut -c1-12)
-wasm_bytes=$(stat -c %s "$page/lumbo.wasm")
-sed -e "s/@LUMBO_WASM_BYTES@/$wasm_bytes/g" -e "s/@LUMBO_BUILD@/$build/g" web/index.html >"$page/index.html"
-sed -e "s/@LUMBO_BUILD@/$build/g" web/sw.js >"$page/sw.js"
-# Compressed copies beside the files, for a server that sends them as they are (see the README).
-for f in "$page"/*.wasm "$page"/*.js "$page"/*.html "$page"/*.webmanifest; do
-  gzip -9 -n -k "$f"
-  brotli -q 11 -k "$f"
-done
+# page FOLDER BUILT: our own page around a program (web/), the program and Qt's loader: nothing else is
+# served. The build's name versions the files for the service worker (a new build replaces the kept files
+# at the next visit); the page shows the progress against lumbo.wasm's size. Compressed copies lie beside
+# the files, for a server that sends them as they are (see the README).
+page() {
+  local page=$1 bin=$2 f
+  rm -rf "$page" && mkdir -p "$page"
+  for f in lumbo.js lumbo.wasm qtloader.js; do
+    [ -f "$bin/$f" ] || fail "the build left no $bin/$f"
+    cp "$bin/$f" "$page/"
+  done
+  cp web/ended.html web/manifest.webmanifest src/resources/pictures/icon48.png src/resources/pictures/lumbo.png "$page/"
+  build=$(cat "$page/lumbo.wasm" "$page/lumbo.js" "$page/qtloader.js" web/index.html web/sw.js web/ended.html |
+    sha256sum | cut -c1-12)
+  sed -e "s/@LUMBO_WASM_BYTES@/$(stat -c %s "$page/lumbo.wasm")/g" -e "s/@LUMBO_BUILD@/$build/g" \
+    web/index.html >"$page/index.html"
+  sed -e "s/@LUMBO_BUILD@/$build/g" web/sw.js >"$page/sw.js"
+  for f in "$page"/*.wasm "$page"/*.js "$page"/*.html "$page"/*.webmanifest; do
+    gzip -9 -n -k "$f"
+    brotli -q 11 -k "$f"
+  done
+}
+page "$out/floor-page" "$out/floor"
+page "$out/page" "$out/src"
 {
   cat "$qt_prefix/lumbo-build.txt"
   echo "Node.js $(node --version 2>/dev/null || echo '?') (runs emscripten's JavaScript steps)"
@@ -271,6 +282,6 @@ done
   echo "Lumbó ${LUMBO_WASM_DESCRIBE:-$(git -C "$here" describe --always --dirty 2>/dev/null || echo '?')}, page build $build"
 } >"$out/versions.txt"
 cat "$out/versions.txt"
-say "done: the page is the folder $page. Serve it with any web server (opened as a file from the disk,"
+say "done: the page is the folder $out/page. Serve it with any web server (opened as a file from the disk,"
 say "the browser does not let it load its program), for example"
-say "  python3 -m http.server -b 127.0.0.1 -d $page 8000   and open http://127.0.0.1:8000/"
+say "  python3 -m http.server -b 127.0.0.1 -d $out/page 8000   and open http://127.0.0.1:8000/"
