@@ -129,18 +129,19 @@ EM_JS(void, lumbo_page_run, (int going), {
 
 // Qt builds the browser's accessibility tree of the windows only once its hidden "Enable Screen Reader"
 // button has been pressed (one per window, inside the screen's shadow tree); the page presses it, so that
-// every window's buttons, boxes and labels are named there from the start.
-EM_JS(void, lumbo_page_accessible, (), {
+// every window's buttons, boxes and labels are named there from the start. 1 when it was pressed.
+EM_JS(int, lumbo_page_accessible, (), {
     for (const host of document.querySelectorAll("#qt-shadow-container")) {
         const root = host.shadowRoot;
         if (!root)
             continue;
         for (const button of root.querySelectorAll("button"))
-            if (button.innerText === "Enable Screen Reader" || button.textContent === "Enable Screen Reader") {
+            if (button.textContent === "Enable Screen Reader") {
                 button.click();
-                return;
+                return 1;
             }
     }
+    return 0;
 });
 
 bool ended = false;
@@ -275,10 +276,9 @@ void PageStacking::restack()
         const QString name = focused->objectName().isEmpty() ? QString::fromLatin1(focused->metaObject()->className())
                                                              : focused->objectName();
         lumbo_page_window(name.toUtf8().constData());
-        if (!accessible) {
-            accessible = true;
-            lumbo_page_accessible();
-        }
+        // The button comes with a window's first showing: until it has been pressed, looked for again.
+        if (!accessible)
+            accessible = lumbo_page_accessible() != 0;
     }
     report();
 }
