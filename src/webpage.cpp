@@ -276,9 +276,6 @@ void PageStacking::restack()
         const QString name = focused->objectName().isEmpty() ? QString::fromLatin1(focused->metaObject()->className())
                                                              : focused->objectName();
         lumbo_page_window(name.toUtf8().constData());
-        // The button comes with a window's first showing: until it has been pressed, looked for again.
-        if (!accessible)
-            accessible = lumbo_page_accessible() != 0;
     }
     report();
 }
@@ -310,6 +307,9 @@ void PageStacking::reportLater()
 
 void PageStacking::report()
 {
+    // Qt's screen-reader button comes with a window's first showing: looked for until it has been pressed.
+    if (!accessible)
+        accessible = lumbo_page_accessible() != 0;
     QWidget* focused = nullptr;
     const QWindow* focus = QGuiApplication::focusWindow();
     for (QWidget* window : QApplication::topLevelWidgets()) {
