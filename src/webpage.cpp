@@ -2,6 +2,7 @@
 
 #include "shell/module1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
@@ -203,6 +204,11 @@ bool PageStacking::eventFilter(QObject* watched, QEvent* event)
         });
         return false;
     }
+    // Qt's page puts a control into the browser's accessibility tree when it is shown, inside its
+    // window's part of the page; a control shown before its window had that part is left out. Once the
+    // window is up, its controls are announced again.
+    if (accessible)
+        QTimer::singleShot(0, window, [this, window] { announce(window); });
     // Qt for the web shows every window full-screen; the program's windows keep their own size and
     // place, as on the desktop (before anything of it is drawn).
     if (window->windowState().testFlag(Qt::WindowFullScreen))
@@ -280,6 +286,20 @@ void PageStacking::restack()
     report();
 }
 
+void PageStacking::announce(QWidget* window)
+{
+    if (!window->isVisible())
+        return;
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* widget : widgets) {
+        if (!widget->isVisible())
+            continue;
+        QAccessibleEvent shown(widget, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
+}
+
 bool PageStacking::isPopup(const QWidget* window)
 {
     return window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip;
@@ -308,8 +328,13 @@ void PageStacking::reportLater()
 void PageStacking::report()
 {
     // Qt's screen-reader button comes with a window's first showing: looked for until it has been pressed.
-    if (!accessible)
+    if (!accessible) {
         accessible = lumbo_page_accessible() != 0;
+        if (accessible)
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->isVisible())
+                    announce(window);
+    }
     QWidget* focused = nullptr;
     const QWindow* focus = QGuiApplication::focusWindow();
     for (QWidget* window : QApplication::topLevelWidgets()) {
