@@ -1,9 +1,9 @@
 #pragma once
 
-// The program as the window benchmarks run it: every window registered, message boxes that close at
+// The program as the window benchmarks run it: lesson 6, message boxes that close at
 // once (so that a run is not held up by them) and the real chance.
 
-#include "registerwindows.h"
+#include "lesson06/lesson06.h"
 #include "shell/messages.h"
 #include "shell/module1.h"
 #include "shell/navigation.h"
@@ -26,8 +26,7 @@ struct Program
 {
     SilentMessages messages;
     MersenneRandom random;
-    Module1 module{messages, random, [] {}};
-    Program() { registerWindows(module.navigation()); }
+    Module1 module{lesson06(), messages, random, [] {}};
 };
 
 inline Program& program()

@@ -1,5 +1,6 @@
-// The accent keys, fed arbitrary text: the eighteen key characters become their accented letters, every
-// other code unit passes unchanged, and a text keeps its length. Before the first input, every one of the
+// The accent keys, fed arbitrary text: the eighteen key characters become their accented letters, and so
+// do the typographic quotes that stand for ' and ", every other code unit passes unchanged, and a text
+// keeps its length. Before the first input, every one of the
 // 65536 code units is tried once, and the Char button's help line is checked against the mapping.
 #include "shell/accent.h"
 #include "fuzzinput.h"
@@ -16,6 +17,8 @@ const QHash<char16_t, char16_t>& referenceKeys()
         {u'\'', u'á'}, {u';', u'é'}, {u'`', u'í'}, {u'=', u'ó'}, {u'0', u'ö'}, {u'[', u'ő'},
         {u']', u'ú'},  {u'-', u'ü'}, {u'\\', u'ű'}, {u'"', u'Á'}, {u':', u'É'}, {u'~', u'Í'},
         {u'+', u'Ó'},  {u')', u'Ö'}, {u'{', u'Ő'}, {u'}', u'Ú'}, {u'_', u'Ü'}, {u'|', u'Ű'},
+        // ’ ‘ “ ”, typed by phone keyboards for ' and ".
+        {u'\u2019', u'á'}, {u'\u2018', u'á'}, {u'\u201C', u'Á'}, {u'\u201D', u'Á'},
     };
     return keys;
 }
@@ -36,7 +39,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         FUZZ_CHECK(got == referenceAccent(c), "code unit " + shown(QString(QChar(c))) + " gave " + shown(QString(QChar(got))));
         mapped += got != c ? 1 : 0;
     }
-    FUZZ_CHECK(mapped == 18, std::to_string(mapped) + " code units mapped");
+    FUZZ_CHECK(mapped == 22, std::to_string(mapped) + " code units mapped");
 
     // The help line names lower-case letters with their keys: "á  ( ' );  é ( ; ); ...".
     const QString help = accentHelpLine();

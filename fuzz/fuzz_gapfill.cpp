@@ -6,7 +6,14 @@
 // the expected answer; flags bit 1 builds the gap around it (text 0, the answer, text 1), otherwise text 0
 // is the gap. Last gap: flags bit 1 splits the phrase after b characters into the word box (text 0, the
 // first part, text 1) and the gap (text 2, the rest, text 3); otherwise texts 0 and 1 are the two boxes.
+//
+// The diagnosis gives nothing for a right gap and for any other a line and a place inside the box it
+// names. For a plain gap, a picks the exercise (2, 5, 6) and the gap's kind, texts 3 to 5 are the word
+// before the gap, the base form and another person's form, and flags bit 4 asks for the "én" or "te"
+// person.
+#include "diagnosischeck.h"
 #include "fuzzinput.h"
+#include "gapfill/gapbanks.h"
 #include "gapfill/gaprules.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -24,13 +31,44 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             suffix = in.text(2) + phrase.mid(split) + in.text(3);
         }
         const bool expected = referenceTrim(word) + referenceTrim(suffix) == phrase;
-        FUZZ_CHECK(lastGapRight(word, suffix) == expected, "word box " + shown(word) + ", gap " + shown(suffix));
+        const std::string what = "word box " + shown(word) + ", gap " + shown(suffix);
+        FUZZ_CHECK(lastGapRight(word, suffix) == expected, what);
+
+        GapItem last;
+        last.exercise = 2;
+        last.answer = pluralSuffixes()[15].toString();
+        last.before = QStringLiteral(u"drága");
+        last.wordShown = QStringLiteral(u"nem drága");
+        last.wordStem = QStringLiteral(u"nem drágá");
+        const auto d = diagnoseGap(last, {suffix, word});
+        FUZZ_CHECK(!d == expected, what);
+        if (d) {
+            FUZZ_CHECK(!d->line.isEmpty(), what);
+            FUZZ_CHECK(d->place.box == FeedbackBox::Gap || d->place.box == FeedbackBox::GapWord, what);
+            FUZZ_CHECK(placeInside(d->place, d->place.box == FeedbackBox::Gap ? suffix : word), what);
+        }
         return 0;
     }
 
     const QString answer = in.text(2);
     const QString typed = build ? in.text(0) + answer + in.text(1) : in.text(0);
     const bool expected = referenceTrim(typed) == answer;
-    FUZZ_CHECK(isRightAnswer(typed, answer) == expected, "gap " + shown(typed) + ", expected " + shown(answer));
+    const std::string what = "gap " + shown(typed) + ", expected " + shown(answer);
+    FUZZ_CHECK(isRightAnswer(typed, answer) == expected, what);
+
+    GapItem gap;
+    gap.exercise = in.a % 3 == 0 ? 2 : in.a % 3 == 1 ? 5 : 6;
+    gap.answer = answer;
+    gap.kind = answer.isEmpty() ? GapKind::StaysEmpty : static_cast<GapKind>((in.a / 3) % 3);
+    gap.before = in.text(3);
+    gap.baseForm = in.text(4);
+    gap.person = (in.flags >> 4) & 1 ? QStringLiteral("te") : QStringLiteral(u"én");
+    gap.otherForms = {{QStringLiteral("mi"), in.text(5)}, {QStringLiteral(u"ő"), gap.baseForm}};
+    const auto d = diagnoseGap(gap, {typed, in.text(1)});
+    FUZZ_CHECK(!d == expected, what);
+    if (d) {
+        FUZZ_CHECK(!d->line.isEmpty() && d->place.box == FeedbackBox::Gap, what);
+        FUZZ_CHECK(placeInside(d->place, typed), what);
+    }
     return 0;
 }

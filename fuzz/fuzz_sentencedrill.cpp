@@ -5,6 +5,10 @@
 // Input: a picks the sentence (including one index below and one above the bank); flags bit 1 builds the
 // sentence around an accepted answer (text 0, the answer, text 1), bit 4 picks the second accepted form of
 // sentence 4; otherwise text 0 is the sentence.
+//
+// The diagnosis of an item of the bank gives nothing for an accepted plural, and for any other sentence,
+// tidied or as typed, a line and a place inside it.
+#include "diagnosischeck.h"
 #include "fuzzinput.h"
 #include "sentencedrill/sentencebank.h"
 #include "sentencedrill/tidying.h"
@@ -12,6 +16,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const Sentences plurals = pluralSentences();
+    static const Sentences singulars = singularSentences();
     const FuzzInput in(data, size);
     const int item = in.a % (sentenceCount + 2) - 1;
 
@@ -39,5 +44,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (accepted.contains(referenceTrim(typed)))
         FUZZ_CHECK(right && !tidied.capitalWarning && !tidied.fullStopWarning && judged == referenceTrim(typed),
                    what + " judged as " + shown(judged));
+
+    if (!accepted.isEmpty()) {
+        const SentenceItem sentence{singulars[item], accepted};
+        for (const QString& text : {judged, typed}) {
+            const auto d = diagnoseSentence(sentence, text);
+            FUZZ_CHECK(!d == isRightPlural(plurals, item, text), what + " diagnosed as " + shown(text));
+            if (d) {
+                FUZZ_CHECK(!d->line.isEmpty() && d->place.box == FeedbackBox::Sentence, what);
+                FUZZ_CHECK(placeInside(d->place, text), what + " diagnosed as " + shown(text));
+            }
+        }
+    }
     return 0;
 }

@@ -4,7 +4,11 @@
 // Input: flags bit 1 builds the boxes around an accepted answer (text 0, the answer's first b characters,
 // text 1 in the word box; text 2, the rest, text 3 in the suffix box); otherwise texts 0 and 1 are the
 // boxes. Flags bits 2-3 pick the exercise, bit 4 the second plural of "fotel"; a picks the item.
+//
+// The diagnosis of the same boxes gives nothing for an accepted answer, and for any other a line and a
+// place inside the box it names.
 #include "worddrill/answerkey.h"
+#include "diagnosischeck.h"
 #include "fuzzinput.h"
 #include "worddrill/wordbanks.h"
 #include "worddrill/wordrun.h"
@@ -62,5 +66,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     run.solution = solution;
     FUZZ_CHECK(run.control(drill, wordBox, suffixBox) == expected, what);
     FUZZ_CHECK(run.typed == joined, what);
+
+    WordItem word;
+    word.drill = drill;
+    word.shown = tables.shownTable(drill).at(item);
+    word.suffix = drill == 0 ? ragok(item) : expectedSuffix(drill, solution);
+    word.stem = drill == 0 ? tables.answerTable(drill).at(item) : solution.chopped(word.suffix.size());
+    word.accepted = accepted;
+    const auto d = diagnoseWord(word, {wordBox, suffixBox});
+    FUZZ_CHECK(!d == expected, what);
+    if (d) {
+        FUZZ_CHECK(!d->line.isEmpty(), what);
+        FUZZ_CHECK(d->place.box == FeedbackBox::Word || d->place.box == FeedbackBox::Suffix, what);
+        FUZZ_CHECK(placeInside(d->place, d->place.box == FeedbackBox::Word ? wordBox : suffixBox), what);
+    }
     return 0;
 }

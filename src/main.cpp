@@ -1,9 +1,9 @@
+#include "lesson06/lesson06.h"
 #include "shell/look.h"
 #include "shell/messages.h"
 #include "shell/module1.h"
 #include "shell/navigation.h"
 #include "shell/random.h"
-#include "registerwindows.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -32,11 +32,10 @@ int main(int argc, char* argv[])
 #ifdef Q_OS_WASM
     PageMessages pageMessages(messages);
     PageStacking stacking;
-    Module1 module(pageMessages, random, [] { endPage(); });
+    Module1 module(lesson06(), pageMessages, random, [] { endPage(); });
 #else
-    Module1 module(messages, random, [] { QApplication::quit(); });
+    Module1 module(lesson06(), messages, random, [] { QApplication::quit(); });
 #endif
-    registerWindows(module.navigation());
     module.navigation().startUp();
     return QApplication::exec();
 }

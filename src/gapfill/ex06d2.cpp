@@ -18,15 +18,6 @@ FrameSettings settings()
     s.background = QColor(0xFF, 0xEE, 0xDD);
     s.heading = QStringLiteral("2. Put in the right (plural) suffixes.");
     s.headingPlace = twipsRect(240, 720, 3855, 375);
-    s.navNames = {QStringLiteral("Command5"),
-                  QStringLiteral("Command6"),
-                  QStringLiteral("Command9"),
-                  QStringLiteral("Command7"),
-                  QStringLiteral("Command8"),
-                  QStringLiteral("Command11"),
-                  QStringLiteral("Command12"),
-                  QStringLiteral("Command13")};
-    s.own = 2;
     s.charPlace = twipsRect(240, 4920, 975, 495);
     s.helpLeadingBlank = true;
     s.howTo = QStringLiteral("Click the \"Start\" button and put your solution in any of the gaps. Then click the \"Next\" button or press the \"Enter\" key. Go on.");

@@ -17,15 +17,6 @@ FrameSettings settings()
     s.name = QStringLiteral("ex06d5");
     s.heading = QStringLiteral("5. Put in the right suffixes.");
     s.headingPlace = twipsRect(240, 720, 3735, 375);
-    s.navNames = {QStringLiteral("Command5"),
-                  QStringLiteral("Command6"),
-                  QStringLiteral("Command7"),
-                  QStringLiteral("Command8"),
-                  QStringLiteral("Command11"),
-                  QStringLiteral("Command12"),
-                  QStringLiteral("Command14"),
-                  QStringLiteral("Command13")};
-    s.own = 6;
     s.howTo = QStringLiteral("Click the \"Start\" button and put your solution in any of the gaps. Then click on the \"Next\" button or press the \"Enter\" key. Go on.");
     s.suffix = QStringLiteral(": 5.");
     return s;

@@ -19,15 +19,6 @@ FrameSettings settings()
     s.name = QStringLiteral("ex06d6");
     s.heading = QStringLiteral("6. Put in the right suffixes.");
     s.headingPlace = twipsRect(240, 840, 3735, 375);
-    s.navNames = {QStringLiteral("Command5"),
-                  QStringLiteral("Command6"),
-                  QStringLiteral("Command7"),
-                  QStringLiteral("Command8"),
-                  QStringLiteral("Command11"),
-                  QStringLiteral("Command12"),
-                  QStringLiteral("Command13"),
-                  QStringLiteral("Command14")};
-    s.own = 7;
     s.howTo = QStringLiteral("Click the \"Start\" button and put your solution in any of the gaps. Then press the \"Enter\" key. Go on.");
     s.suffix = QStringLiteral(": 6.");
     return s;

@@ -22,10 +22,6 @@ FrameSettings settings()
     s.heading = QStringLiteral("4.  Put the sentences into the plural.");
     s.headingPlace = twipsRect(120, 720, 4935, 375);
     s.label4Place = twipsRect(4920, 120, 1935, 375);
-    s.navNames = {QStringLiteral("Command10"), QStringLiteral("Command5"), QStringLiteral("Command13"),
-                  QStringLiteral("Command6"),  QStringLiteral("Command7"), QStringLiteral("Command12"),
-                  QStringLiteral("Command8"),  QStringLiteral("Command14")};
-    s.own = 5;
     s.charName = QStringLiteral("Command11");
     s.charPlace = twipsRect(240, 4800, 975, 495);
     s.charHidden = true;

@@ -11,10 +11,18 @@ constexpr std::array<std::pair<char16_t, char16_t>, 18> keys{{
     {u'|', u'Ű'},  {u'{', u'Ő'}, {u'_', u'Ü'}, {u')', u'Ö'},  {u'}', u'Ú'}, {u'+', u'Ó'},
 }};
 
+// Phone and tablet keyboards type typographic quotes where ' and " were pressed.
+constexpr std::array<std::pair<char16_t, char16_t>, 4> typographic{{
+    {u'\u2019', u'\''}, {u'\u2018', u'\''}, {u'\u201C', u'"'}, {u'\u201D', u'"'},
+}};
+
 } // namespace
 
 QChar accent(QChar typed)
 {
+    for (const auto& [from, to] : typographic)
+        if (typed.unicode() == from)
+            typed = QChar(to);
     for (const auto& [from, to] : keys)
         if (typed.unicode() == from)
             return QChar(to);

@@ -1,7 +1,7 @@
 #include "shell/alap.h"
 
 #include "shell/clickablelabel.h"
-#include "shell/exercises.h"
+#include "shell/lesson.h"
 #include "shell/look.h"
 #include "shell/module1.h"
 #include "shell/navigation.h"
@@ -14,24 +14,10 @@
 
 namespace {
 
-// The menu's own names for the controls of each exercise's row; what a row says comes from exercises().
-struct Row
-{
-    const char* button;
-    const char* label;
-    bool labelOpens = false; // a click on the instruction opens the exercise as well
-};
-
-const std::array<Row, exerciseCount> rows{{
-    {"AniButton1", "Label1"},
-    {"AniPushButton1", "Label2"},
-    {"AniPushButton2", "Label6"},
-    {"AniPushButton3", "Label3"},
-    {"AniPushButton4", "Label4"},
-    {"AniPushButton5", "Label5", true},
-    {"AniPushButton6", "Label7"},
-    {"AniPushButton7", "Label8"},
-}};
+// The rows lie 600 twips apart from 1320 down, each an instruction above its description; End follows
+// the last row.
+constexpr int firstRowTop = 1320;
+constexpr int rowHeight = 600;
 
 } // namespace
 
@@ -50,11 +36,11 @@ alap::alap(Module1& module) : QMainWindow(nullptr), m(module)
     place(Panel3D1, 240, 240, 5535, 750);
 
     const QIcon pencil(picture("pencil"));
-    for (int r = 0; r < exerciseCount; ++r) {
-        const Row& row = rows[r];
-        const Exercise& exercise = exercises()[r];
-        const int top = 1320 + 600 * r;
-        QPushButton* button = makeButton(content, QLatin1String(row.button), exercise.caption);
+    const Lesson& lesson = m.lesson();
+    for (int r = 0; r < lesson.count(); ++r) {
+        const LessonRow& exercise = lesson.rows[r];
+        const int top = firstRowTop + rowHeight * r;
+        QPushButton* button = makeButton(content, exercise.menuButton, exercise.caption);
         button->setIcon(pencil);
         button->setFont(uiFont(QStringLiteral("MS Sans Serif"), 13.5, true));
         button->setIconSize(QSize(tw(330), tw(330)));
@@ -63,10 +49,10 @@ alap::alap(Module1& module) : QMainWindow(nullptr), m(module)
         // The number is the button's name; what the exercise is about is read with it.
         button->setAccessibleDescription(QStringLiteral("Opens exercise %1: %2 %3")
                                              .arg(exercise.number, exercise.instruction, exercise.description));
-        buttons[r] = button;
+        buttons.append(button);
 
         QLabel* instruction;
-        if (row.labelOpens) {
+        if (exercise.labelOpens) {
             auto* clickable = new ClickableLabel(content);
             connect(clickable, &ClickableLabel::clicked, this, [this, r] { openRow(r); });
             clickable->setAccessibleDescription(QStringLiteral("Opens exercise ") + exercise.number);
@@ -74,21 +60,24 @@ alap::alap(Module1& module) : QMainWindow(nullptr), m(module)
         } else {
             instruction = new QLabel(content);
         }
-        instruction->setObjectName(QLatin1String(row.label));
+        instruction->setObjectName(exercise.menuLabel);
         instruction->setTextFormat(Qt::PlainText);
         instruction->setText(exercise.instruction);
         instruction->setFont(uiFont(QStringLiteral("MS Serif"), 9.75, true));
         placeToMargin(instruction, 1560, top, 5985);
-        instructions[r] = instruction;
+        instructions.append(instruction);
 
-        Label9[r] = makeLabel(content, QStringLiteral("Label9(%1)").arg(r), exercise.description,
-                              uiFont(QStringLiteral("Times New Roman"), 11.25, false, true));
-        placeToMargin(Label9[r], 1560, 1560 + 600 * r, 5985);
+        QLabel* description = makeLabel(content, QStringLiteral("Label9(%1)").arg(r), exercise.description,
+                                        uiFont(QStringLiteral("Times New Roman"), 11.25, false, true));
+        placeToMargin(description, 1560, top + 240, 5985);
+        Label9.append(description);
     }
+    // Eight rows put End at 6240 and make the window 6915 high.
+    const int endTop = firstRowTop + rowHeight * lesson.count() + 120;
 
     Command1 = makeButton(content, QStringLiteral("Command1"), QStringLiteral("&End"));
     Command1->setFont(uiFont(QStringLiteral("MS Sans Serif"), 12, true));
-    place(Command1, 2400, 6240, 1215, 495);
+    place(Command1, 2400, endTop, 1215, 495);
     connect(Command1, &QPushButton::clicked, this, [this] { m.end(); });
     Command1->setAccessibleDescription(QStringLiteral("Ends the program"));
 
@@ -105,7 +94,7 @@ alap::alap(Module1& module) : QMainWindow(nullptr), m(module)
                  m.title + QStringLiteral("     How to ..."));
     });
 
-    setContentSize(content, 5985, 6915);
+    setContentSize(content, 5985, endTop + 675);
 }
 
 void alap::load()

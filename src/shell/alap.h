@@ -1,10 +1,8 @@
 #pragma once
 
-#include "shell/exercises.h"
-
 #include <QMainWindow>
 
-#include <array>
+#include <QList>
 
 class ClickableLabel;
 class Module1;
@@ -12,7 +10,7 @@ class QAction;
 class QLabel;
 class QPushButton;
 
-// The main menu: the eight exercises of the lesson, each opened by a click on its number.
+// The main menu: the exercises of the lesson, one row each, each opened by a click on its number.
 class alap : public QMainWindow
 {
     Q_OBJECT
@@ -23,9 +21,9 @@ public:
     void load();
 
     QLabel* Panel3D1;                        // "Choose an exercise and click the icon"
-    std::array<QPushButton*, exerciseCount> buttons{};   // AniButton1, AniPushButton1 .. AniPushButton7
-    std::array<QLabel*, exerciseCount> instructions{};   // Label1, Label2, Label6, Label3, Label4, Label5, Label7, Label8
-    std::array<QLabel*, exerciseCount> Label9{};         // descriptions
+    QList<QPushButton*> buttons;             // AniButton1, AniPushButton1 .. AniPushButton7
+    QList<QLabel*> instructions;             // Label1, Label2, Label6, Label3, Label4, Label5, Label7, Label8
+    QList<QLabel*> Label9;                   // descriptions
     QPushButton* Command1;                   // End
     QAction* mnuAbout;
     QAction* mnuHow;

@@ -4,12 +4,16 @@
 
 // A label (text or picture) that reacts to a click like a button. It takes the focus by Tab and by click;
 // with the focus, Space and Enter press it, and a focus frame shows once it was reached by the keyboard.
+// To assistive technology it is a button named by its text (or its accessible name) with a Press action.
 class ClickableLabel : public QLabel
 {
     Q_OBJECT
 
 public:
     explicit ClickableLabel(QWidget* parent = nullptr);
+
+    // What a click does: clicked() is emitted.
+    void click();
 
 Q_SIGNALS:
     void clicked();

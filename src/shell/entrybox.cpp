@@ -5,6 +5,8 @@
 #include "shell/accent.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -216,6 +218,12 @@ void EntryBox::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if (event->matches(QKeySequence::Paste)) {
+        // Ctrl+V, Shift+Insert: the one way in from outside, whatever the clipboard holds, if anything.
+        insertFromMimeData(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard));
+        event->accept();
+        return;
+    }
     const QString typed = event->text();
     const bool printable = !typed.isEmpty() && typed.at(0).isPrint()
         && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
@@ -255,28 +263,77 @@ void EntryBox::mousePressEvent(QMouseEvent* event)
 
 void EntryBox::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        // A middle click pastes the selection at the place clicked: the one way in from outside, whatever
+        // the selection holds, if anything.
+        if (!isReadOnly()) {
+            setTextCursor(cursorForPosition(event->position().toPoint()));
+            insertFromMimeData(QGuiApplication::clipboard()->mimeData(QClipboard::Selection));
+        }
+        event->accept();
+        focusedByMouse = false;
+        return;
+    }
     QTextEdit::mouseReleaseEvent(event);
     if (caretToEndOnFocus && focusedByMouse)
         caretToEnd();
     focusedByMouse = false;
 }
 
+QString EntryBox::outsideText(const QMimeData* source)
+{
+    // A box takes plain text only, composed as the accent keys would have produced it.
+    if (!source || !source->hasText())
+        return {};
+    return source->text().normalized(QString::NormalizationForm_C);
+}
+
+bool EntryBox::canInsertFromMimeData(const QMimeData* source) const
+{
+    return !isReadOnly() && !outsideText(source).isEmpty();
+}
+
 void EntryBox::insertFromMimeData(const QMimeData* source)
 {
-    // A box takes plain text only, and all of it, just as it comes.
-    if (source->hasText() && !roomFor(source->text().size(), true))
+    // Every paste, middle click and drop comes here. Nothing to insert changes nothing and says nothing.
+    // The text goes in here, not through QTextEdit: Qt 6.4's own insertion reads the first format of the
+    // data unchecked, and data with none (a clipboard that nobody owns) crashes it.
+    if (!canInsertFromMimeData(source))
         return;
-    QTextEdit::insertFromMimeData(source);
+    const QString text = outsideText(source);
+    if (!roomFor(text.size(), true))
+        return;
+    QTextCursor cursor = textCursor();
+    cursor.insertText(text);
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 void EntryBox::inputMethodEvent(QInputMethodEvent* event)
 {
-    const qsizetype added = event->commitString().size() - event->replacementLength();
-    if (!isReadOnly() && added > 0 && !roomFor(added, false)) {
+    if (isReadOnly()) {
+        // Qt lets an input method commit into a read-only box that can be selected in.
         event->accept();
         return;
     }
-    QTextEdit::inputMethodEvent(event);
+    QString committed = event->commitString();
+    if (accentKeys && committed.size() == 1 && accent(committed.at(0)) != committed.at(0))
+        committed = accent(committed); // a dead key's character, as the typed key gives it
+    else
+        committed = committed.normalized(QString::NormalizationForm_C);
+    const qsizetype added = committed.size() - event->replacementLength();
+    if (added > 0 && !roomFor(added, false)) {
+        event->accept();
+        return;
+    }
+    if (committed == event->commitString()) {
+        QTextEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent changed(event->preeditString(), event->attributes());
+    changed.setCommitString(committed, event->replacementStart(), event->replacementLength());
+    QTextEdit::inputMethodEvent(&changed);
+    event->setAccepted(changed.isAccepted());
 }
 
 void EntryBox::dropEvent(QDropEvent* event)

@@ -5,7 +5,12 @@
 #include <utility>
 
 // Every box the learner types into, and the read-only log boxes.
-// - Typed characters pass through the accent keys (unless switched off); pasted text goes in as it is.
+// - Typed characters pass through the accent keys (unless switched off), and so does an input method's
+//   committed text when it is exactly one mapped character (a dead key's ' then Space).
+// - Text from outside (pasted, middle-clicked, dropped, committed) goes in composed (Unicode NFC), and
+//   otherwise as it is: a decomposed a + U+0301 becomes the á that the answers hold. Pastes, middle clicks
+//   and drops all go through insertFromMimeData, which takes what canInsertFromMimeData says it can; data
+//   with no text (no data, no formats, an empty text) changes nothing and says nothing.
 // - Enter and Shift+Enter are never typed: the box leaves them to its window, which presses its default
 //   button. Ctrl+Enter types a line break. Tab moves the focus.
 // - Locked is read-only: the box still takes the focus.
@@ -59,11 +64,14 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The plain text that data from outside would put into a box; empty when there is none.
+    static QString outsideText(const QMimeData* source);
     void caretToEnd();
     // Whether added characters, in place of the selection, keep the box within its capacity; if not,
     // reports it.

@@ -2,7 +2,6 @@
 
 #include "shell/accent.h"
 #include "shell/entrybox.h"
-#include "shell/exercises.h"
 #include "shell/look.h"
 #include "shell/module1.h"
 #include "shell/navigation.h"
@@ -22,6 +21,14 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
     QPushButton* button = ::makeButton(parent, name, caption);
     button->setFont(f);
     return button;
+}
+
+// The navigation bar: two rows of buttons from 6840 to the right, 600 twips apart; eight exercises put
+// four in each row.
+QRect navPlace(int index, int count)
+{
+    const int columns = (count + 1) / 2;
+    return twipsRect(6840 + 600 * (index % columns), 480 * (index / columns), 615, 495);
 }
 
 } // namespace
@@ -53,14 +60,20 @@ ExerciseWindow::ExerciseWindow(Module1& module, FrameSettings settings)
     place(Label4, s.label4Place);
 
     const QFont navFont = uiFont(QStringLiteral("MS Sans Serif"), 13.5, true);
-    for (int i = 0; i < exerciseCount; ++i) {
-        navButtons[i] = makeButton(area, s.navNames[i], exercises()[i].caption, navFont);
-        place(navButtons[i], 6840 + 600 * (i % 4), i < 4 ? 0 : 480, 615, 495);
-        connect(navButtons[i], &QPushButton::clicked, this, [this, i] { navigate(i); });
-        navButtons[i]->setAccessibleDescription(QStringLiteral("Go to exercise ") + exercises()[i].number);
+    const Lesson& lesson = m.lesson();
+    const LessonWindow* self = lesson.window(s.name);
+    Q_ASSERT(self && self->navNames.size() == lesson.count());
+    for (int i = 0; i < lesson.count(); ++i) {
+        const LessonRow& row = lesson.rows[i];
+        QPushButton* button = makeButton(area, self ? self->navNames.value(i) : QString(), row.caption, navFont);
+        place(button, navPlace(i, lesson.count()));
+        connect(button, &QPushButton::clicked, this, [this, i] { navigate(i); });
+        button->setAccessibleDescription(QStringLiteral("Go to exercise ") + row.number);
+        // The window's own exercise has no action; the word drill disables the variant it runs.
+        if (row.window == s.name && row.variant < 0)
+            button->setEnabled(false);
+        navButtons.append(button);
     }
-    if (s.own >= 0)
-        navButtons[s.own]->setEnabled(false);
 
     Label2 = makeLabel(area, s.headingName, s.heading, uiFont(QStringLiteral("Arial"), 12, true));
     place(Label2, s.headingPlace);
@@ -71,8 +84,10 @@ ExerciseWindow::ExerciseWindow(Module1& module, FrameSettings settings)
     Command2->setAccessibleDescription(QStringLiteral("Checks the answer; Enter does the same"));
     // The default button: drawn as one, and pressed by Enter that no other control takes (keyPressEvent).
     Command2->setDefault(true);
-    // Next itself holds the connection: the focus also moves while the window's children are deleted.
-    connect(qApp, &QApplication::focusChanged, Command2, [this](QWidget*, QWidget* now) { focusMoved(now); });
+    // The focus also moves while the window goes: ~QWidget hides it (the window is no longer active) and
+    // deletes its children (each takes its focus along). By then this is no longer an ExerciseWindow, so
+    // the tracking ends in ~ExerciseWindow, before any of that.
+    focusTracking = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
 
     charButton = makeButton(area, s.charName, QStringLiteral("&Char"), buttonFont);
     place(charButton, s.charPlace);
@@ -111,6 +126,11 @@ ExerciseWindow::ExerciseWindow(Module1& module, FrameSettings settings)
     mnuAbout = mnuHelp->addAction(QStringLiteral("&About"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
     connect(mnuAbout, &QAction::triggered, this, [this] { m.navigation().about(); });
+}
+
+ExerciseWindow::~ExerciseWindow()
+{
+    disconnect(focusTracking);
 }
 
 void ExerciseWindow::setTabChain(const QList<QWidget*>& controls)
@@ -166,6 +186,16 @@ Module1& ExerciseWindow::module() const
     return m;
 }
 
+const QList<LessonRow>& ExerciseWindow::exercises() const
+{
+    return m.lesson().rows;
+}
+
+int ExerciseWindow::exerciseOfVariant(int variant) const
+{
+    return m.lesson().rowOfVariant(variant);
+}
+
 void ExerciseWindow::setCharFocusTarget(QWidget* target)
 {
     charTarget = target;
@@ -203,14 +233,13 @@ void ExerciseWindow::onTopToggled()
 
 void ExerciseWindow::navigate(int index)
 {
-    if (index == s.own)
-        return;
-    // The word drill changes its variant in place; every other move opens the exercise's window.
-    const int variant = exercises()[index].variant;
-    if (variant >= 0 && s.own < 0)
-        switchVariant(variant);
-    else
+    const LessonRow& row = exercises().at(index);
+    // The window's own exercise goes nowhere; the word drill changes its variant in place; every other
+    // move opens the exercise's window.
+    if (row.window != s.name)
         m.navigation().openExercise(index, this);
+    else if (row.variant >= 0)
+        switchVariant(row.variant);
 }
 
 void ExerciseWindow::charClicked()

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "shell/exercises.h"
+#include "shell/lesson.h"
 
 #include <QColor>
 #include <QFont>
 #include <QList>
 #include <QMainWindow>
 #include <QRect>
-
-#include <array>
 
 class EntryBox;
 class Module1;
@@ -32,8 +30,6 @@ struct FrameSettings
     QString heading;
     QRect headingPlace;
     QRect label4Place;                 // "Go to exercise:"
-    std::array<QString, exerciseCount> navNames; // the navigation buttons, in the order of exercises()
-    int own = -1;                      // index of the window's own navigation button; -1 in the word drill
     QString charName;
     QRect charPlace;
     bool charHidden = false;           // the Char button waits for Start
@@ -57,6 +53,7 @@ class ExerciseWindow : public QMainWindow
 
 public:
     ExerciseWindow(Module1& module, FrameSettings settings);
+    ~ExerciseWindow() override;
 
     // The common part of every opening: centre, On Top once, texts, caption suffix, caption; then the
     // exercise's own load steps.
@@ -68,7 +65,7 @@ public:
     QPushButton* Command2;                  // Next, the window's default button
     QLabel* Label4;                         // "Go to exercise:"
     QLabel* Label2;                         // heading
-    std::array<QPushButton*, exerciseCount> navButtons{}; // in the order of exercises()
+    QList<QPushButton*> navButtons;         // one for each row of the lesson, in its order
     QPushButton* charButton;                // "&Char"
     QLabel* helpLine;                       // the accent keys
     QMenu* mnuOptions;
@@ -80,6 +77,9 @@ public:
 protected:
     QWidget* content() const;
     Module1& module() const;
+    // The lesson's exercises, and the one that runs the word drill in this variant.
+    const QList<LessonRow>& exercises() const;
+    int exerciseOfVariant(int variant) const;
 
     // The box that the Char button puts the focus into.
     void setCharFocusTarget(QWidget* target);
@@ -111,4 +111,5 @@ private:
     FrameSettings s;
     QWidget* area;
     QWidget* charTarget = nullptr;
+    QMetaObject::Connection focusTracking; // QApplication::focusChanged, while the window is whole
 };

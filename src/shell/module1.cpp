@@ -1,5 +1,6 @@
 #include "shell/module1.h"
 
+#include "shell/lesson.h"
 #include "shell/navigation.h"
 #include "shell/random.h"
 
@@ -12,8 +13,8 @@
 
 #include <cmath>
 
-Module1::Module1(Messages& messages, Random& random, std::function<void()> quitProgram)
-    : messageSeam(messages), randomSeam(random), quit(std::move(quitProgram)),
+Module1::Module1(const Lesson& lesson, Messages& messages, Random& random, std::function<void()> quitProgram)
+    : lessonRun(lesson), messageSeam(messages), randomSeam(random), quit(std::move(quitProgram)),
       nav(std::make_unique<Navigation>(*this))
 {
     // The shared texts hold from the start, before any window has loaded them.
@@ -26,7 +27,7 @@ Module1::~Module1() = default;
 void Module1::texts()
 {
     msgWrong = QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
-    title = QStringLiteral(u"  Lumbó!  ---  6. lecke");
+    title = QStringLiteral(u"  Lumbó!  ---  ") + lessonRun.title;
     msgCapital = QStringLiteral("Attention to capital letters!");
     msgDone = QStringLiteral(
         "This exercise has been accomplished. If you want to restart it, click on the \"Restart\" button.");
@@ -162,6 +163,11 @@ void Module1::box(QWidget* asker, const QString& text, const QString& caption, M
 QString Module1::paragraphs(const QStringList& parts) const
 {
     return parts.join(crlf + crlf);
+}
+
+const Lesson& Module1::lesson() const
+{
+    return lessonRun;
 }
 
 Messages& Module1::messages()

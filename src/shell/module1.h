@@ -11,17 +11,19 @@
 #include <functional>
 #include <memory>
 
+struct Lesson;
 class Navigation;
 class Random;
 class QWidget;
 
 // What every window of the program shares: the variables that live for the whole run, the routines that
 // every window calls while it loads, and the seams (messages, chance, ending the program).
-// One is made in main() and handed to every window; tests make a fresh one for each test.
+// One is made in main() with the lesson it runs and handed to every window; tests make a fresh one for
+// each test.
 class Module1
 {
 public:
-    Module1(Messages& messages, Random& random, std::function<void()> quit);
+    Module1(const Lesson& lesson, Messages& messages, Random& random, std::function<void()> quit);
     ~Module1();
     Module1(const Module1&) = delete;
     Module1& operator=(const Module1&) = delete;
@@ -61,6 +63,7 @@ public:
     // Paragraphs joined by an empty line (crlf crlf).
     QString paragraphs(const QStringList& parts) const;
 
+    const Lesson& lesson() const;
     Messages& messages();
     Random& random();
     Navigation& navigation();
@@ -71,6 +74,7 @@ public:
 private:
     void box(QWidget* asker, const QString& text, const QString& caption, Messages::Icon icon);
 
+    const Lesson& lessonRun;
     Messages& messageSeam;
     Random& randomSeam;
     std::function<void()> quit;

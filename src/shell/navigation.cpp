@@ -1,9 +1,9 @@
 #include "shell/navigation.h"
 
 #include "shell/alap.h"
-#include "shell/exercises.h"
 #include "shell/exercisewindow.h"
 #include "shell/hatter.h"
+#include "shell/lesson.h"
 #include "shell/module1.h"
 #include "shell/sobre.h"
 
@@ -24,11 +24,6 @@ bool holds(const QList<QPointer<QWidget>>& windows, const QWidget* window)
 
 Navigation::Navigation(Module1& m) : module(m) {}
 
-void Navigation::add(const QString& name, Maker maker)
-{
-    makers.insert(name, std::move(maker));
-}
-
 void Navigation::startUp()
 {
     auto* splash = new sobre(module);
@@ -38,7 +33,9 @@ void Navigation::startUp()
 
 QWidget* Navigation::open(const QString& name, QWidget* asker, const std::function<void(QWidget*)>& shown)
 {
-    if (name == QLatin1String("ex06d1")) {
+    const Lesson& lesson = module.lesson();
+    const LessonWindow* wordDrill = lesson.wordDrill();
+    if (wordDrill && name == wordDrill->name) {
         ExerciseWindow* window = openWordDrill(module.drill, asker);
         // The word drill is never opened with a step of its own between show and unload.
         Q_ASSERT(!shown);
@@ -56,8 +53,8 @@ QWidget* Navigation::open(const QString& name, QWidget* asker, const std::functi
         auto* menu = new alap(module);
         menu->load();
         opened = menu;
-    } else if (auto maker = makers.value(name)) {
-        ExerciseWindow* window = maker(module);
+    } else if (const LessonWindow* made = lesson.window(name)) {
+        ExerciseWindow* window = made->make(module);
         window->load();
         opened = window;
     } else {
@@ -75,10 +72,10 @@ QWidget* Navigation::open(const QString& name, QWidget* asker, const std::functi
 
 QWidget* Navigation::openExercise(int index, QWidget* asker)
 {
-    const Exercise& exercise = exercises()[index];
-    if (exercise.variant >= 0)
-        return openWordDrill(exercise.variant, asker);
-    return open(exercise.window, asker);
+    const LessonRow& row = module.lesson().rows.at(index);
+    if (row.variant >= 0)
+        return openWordDrill(row.variant, asker);
+    return open(row.window, asker);
 }
 
 ExerciseWindow* Navigation::openWordDrill(int variant, QWidget* asker)
@@ -90,12 +87,12 @@ ExerciseWindow* Navigation::openWordDrill(int variant, QWidget* asker)
         return nullptr;
     }
     module.drill = variant;
-    auto maker = makers.value(QStringLiteral("ex06d1"));
-    if (!maker) {
-        qWarning("Navigation: the word drill is not registered");
+    const LessonWindow* wordDrill = module.lesson().wordDrill();
+    if (!wordDrill) {
+        qWarning("Navigation: the lesson has no word drill");
         return nullptr;
     }
-    ExerciseWindow* window = maker(module);
+    ExerciseWindow* window = wordDrill->make(module);
     window->load();
     window->show();
     window->activateWindow();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QPointer>
@@ -13,8 +12,8 @@ class ExerciseWindow;
 class Module1;
 
 // The one place that opens windows by name. An opening shows the new window first and then unloads the
-// window that asked. The exercise windows are registered by main() (and by tests), so that the shell
-// knows none of them.
+// window that asked. The exercise windows are made as the lesson that main() (or a test) hands to Module1
+// says, so that the shell knows none of them.
 //
 // No window is unloaded while a message box of its own is open: an opening asked by such a window, and
 // its unload, wait until its last box has closed. A window that has been unloaded (or waits for it)
@@ -22,17 +21,13 @@ class Module1;
 class Navigation
 {
 public:
-    using Maker = std::function<ExerciseWindow*(Module1&)>;
-
     explicit Navigation(Module1& module);
-
-    void add(const QString& name, Maker maker);
 
     // Start-up: loads the splash window (Module1 holds crlf from its construction).
     void startUp();
 
-    // Opens the main menu "alap" or an exercise window ("ex06d2", "ex06d4", "ex06d5", "ex06d6"; "ex06d1"
-    // opens the word drill in the variant that drill holds), runs shown on it, and then unloads the
+    // Opens the main menu "alap" or a window of the lesson ("ex06d2", "ex06d4", "ex06d5", "ex06d6"; the
+    // word drill "ex06d1" opens in the variant that drill holds), runs shown on it, and then unloads the
     // asker, if any. Returns the new window; nullptr when nothing opened now (also when the opening
     // waits for a box of the asker's).
     QWidget* open(const QString& name, QWidget* asker = nullptr,
@@ -42,7 +37,7 @@ public:
     // badge, unload the asker.
     ExerciseWindow* openWordDrill(int variant, QWidget* asker = nullptr);
 
-    // Opens the exercise at this position of exercises(): its word-drill variant or its window.
+    // Opens the exercise of this row of the lesson: its word-drill variant or its window.
     QWidget* openExercise(int index, QWidget* asker = nullptr);
 
     // The About request: shows the splash window in About mode, or brings it forward when it is up.
@@ -74,7 +69,6 @@ private:
     void whenNoBox(QWidget* window, std::function<void()> step);
 
     Module1& module;
-    QHash<QString, Maker> makers;
     QPointer<QWidget> sobreWindow;
     QPointer<QWidget> hatterWindow;
     QList<QPointer<QWidget>> boxOwners;       // one entry for each open box

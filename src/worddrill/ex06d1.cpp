@@ -21,10 +21,6 @@ FrameSettings settings()
     s.heading = QStringLiteral("1/a.  Put in the correct plural suffixes:");
     s.headingPlace = twipsRect(120, 720, 4335, 375);
     s.label4Place = twipsRect(4680, 120, 2055, 375);
-    s.navNames = {QStringLiteral("Command10"), QStringLiteral("Command5"), QStringLiteral("Command13"),
-                  QStringLiteral("Command6"),  QStringLiteral("Command7"), QStringLiteral("Command15"),
-                  QStringLiteral("Command8"),  QStringLiteral("Command14")};
-    s.own = -1;
     s.charName = QStringLiteral("Command11");
     s.charPlace = twipsRect(240, 4800, 735, 495);
     s.helpName = QStringLiteral("Label6");
@@ -152,7 +148,7 @@ void ex06d1::switchVariant(int variant)
 
 void ex06d1::fals()
 {
-    for (int index = 0; index < exerciseCount; ++index)
+    for (int index = 0; index < navButtons.size(); ++index)
         if (exercises()[index].variant >= 0)
             navButtons[index]->setEnabled(true);
 }

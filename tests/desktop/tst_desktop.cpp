@@ -2,7 +2,7 @@
 // window manager knows: stacking, transient-for, _NET_WM_STATE, frame extents and window ids. This is what
 // the offscreen platform of the other tests cannot show: a box hidden behind a window kept on top, a close
 // box, a re-created native window, frames, a main thread that stops answering.
-#include "sanitizers.h"
+#include "support/sanitizers.h"
 #include "xdesktop.h"
 
 #include <QDeadlineTimer>
@@ -112,12 +112,17 @@ private:
         return waitActive(menu.id);
     }
 
-    bool start(XDesktop::Manager manager = XDesktop::Manager::Openbox)
+    // keyboard: setxkbmap's arguments for the keyboard map the program starts with; none keeps Xvfb's.
+    bool start(XDesktop::Manager manager = XDesktop::Manager::Openbox, const QStringList& keyboard = {})
     {
         program.reset();
         desktop = std::make_unique<XDesktop>(manager);
         if (!desktop->error().isEmpty()) {
             qWarning("%s", qPrintable(desktop->error()));
+            return false;
+        }
+        if (!keyboard.isEmpty() && !desktop->setKeyboard(keyboard)) {
+            qWarning("setxkbmap %s failed (x11-xkb-utils comes with xvfb)", qPrintable(keyboard.join(u' ')));
             return false;
         }
         program = std::make_unique<Program>(*desktop);
@@ -165,6 +170,47 @@ private:
         if (window && !waitActive(window.id))
             return {};
         return window;
+    }
+
+    // Opens an exercise from the menu, presses Start and puts the focus into one of its boxes with a
+    // click at its place (twips from the content area's top left), emptied. The place on the screen that
+    // the click took is given back: a key typed next goes into the box, or the test reading the box fails.
+    QPoint openBox(const QString& key, const QString& suffix, QPoint twips)
+    {
+        const XDesktop::Window window = openFromMenu(key, suffix);
+        if (!window)
+            return {};
+        pressButton(QStringLiteral("alt+s"));
+        // The menu bar stands above the content area, which is 5880 twips high.
+        const QRect client = desktop->geometry(window.id);
+        const QPoint at = client.bottomLeft() + QPoint(0, 1 - qRound(5880 / 15.0)) + twips / 15;
+        desktop->click(at);
+        XDesktop::wait(100);
+        desktop->keys({QStringLiteral("End")});
+        desktop->keys(QStringList(30, QStringLiteral("BackSpace")), 5);
+        return at;
+    }
+
+    // What the box with the focus holds, read through the clipboard: select all, copy.
+    QString boxText()
+    {
+        desktop->keys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
+        XDesktop::wait(200);
+        return QString::fromUtf8(desktop->clipboardText());
+    }
+
+    bool aliveWithoutReports(xcb_window_t window)
+    {
+        const QString errors = program->errors();
+        if (!program->running() || desktop->ping(window, windowTimeout) < 0) {
+            qWarning("the program is %s: %s", program->running() ? "not answering" : "gone", qPrintable(errors));
+            return false;
+        }
+        if (errors.contains(QLatin1String("Sanitizer")) || errors.contains(QLatin1String("runtime error"))) {
+            qWarning("%s", qPrintable(errors));
+            return false;
+        }
+        return true;
     }
 
 private Q_SLOTS:
@@ -461,6 +507,100 @@ private Q_SLOTS:
         QVERIFY(pings > 1);
         QVERIFY2(firstMiss < 0, qPrintable(QStringLiteral("no answer within 100 ms to a ping sent %1 ms after the "
                                                           "paste (the slowest took %2 ms)").arg(firstMiss).arg(slowest)));
+    }
+
+    // A fresh X server: nobody has ever owned the clipboard or the primary selection. Ctrl+V, Shift+Insert
+    // and a middle click into a box then have nothing to paste: the box is left as it was, and the
+    // program goes on (Qt 6.4 itself crashes on a paste of data that has no formats).
+    void pasteOfNothing_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QPoint>("box"); // a point inside the box, in twips of the content area
+        QTest::newRow("word drill, word box") << QStringLiteral("alt+1") << QStringLiteral(" 1/a.") << QPoint(4140, 4080);
+        QTest::newRow("word drill, suffix box") << QStringLiteral("alt+1") << QStringLiteral(" 1/a.") << QPoint(5520, 4080);
+        QTest::newRow("sentence box") << QStringLiteral("alt+4") << QStringLiteral(": 4.") << QPoint(3360, 4440);
+        QTest::newRow("gap of exercise 2") << QStringLiteral("alt+2") << QStringLiteral(": 2") << QPoint(1920, 1350);
+        QTest::newRow("gap of exercise 5") << QStringLiteral("alt+5") << QStringLiteral(": 5.") << QPoint(3180, 1350);
+        QTest::newRow("gap of exercise 6") << QStringLiteral("alt+6") << QStringLiteral(": 6.") << QPoint(3660, 1350);
+    }
+    void pasteOfNothing()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, suffix);
+        QFETCH(QPoint, box);
+        QVERIFY(startToMenu());
+        QVERIFY(!desktop->owned(QStringLiteral("CLIPBOARD")));
+        QVERIFY(!desktop->owned(QStringLiteral("PRIMARY")));
+        const QPoint at = openBox(key, suffix, box);
+        QVERIFY(!at.isNull());
+        const XDesktop::Window window = desktop->window(menuTitle + suffix);
+        desktop->type(QStringLiteral("abc"));
+        for (const QString& paste : {QStringLiteral("ctrl+v"), QStringLiteral("shift+Insert")}) {
+            desktop->keys({paste});
+            QVERIFY2(aliveWithoutReports(window.id), qPrintable(paste));
+        }
+        desktop->click(at, 2);
+        QVERIFY2(aliveWithoutReports(window.id), "middle click");
+        QVERIFY(!desktop->owned(QStringLiteral("CLIPBOARD")));
+        QVERIFY(!desktop->owned(QStringLiteral("PRIMARY")));
+        QCOMPARE(boxText(), QStringLiteral("abc"));
+        QVERIFY(aliveWithoutReports(window.id));
+    }
+
+    // Pasted text goes in composed, by every way: Ctrl+V and Shift+Insert take the clipboard, a middle
+    // click the primary selection, each offered decomposed (a letter and a combining accent).
+    void pasteComposes()
+    {
+        QVERIFY(startToMenu());
+        QVERIFY(desktop->setClipboard(QStringLiteral(u"e\u0301").toUtf8()));
+        QVERIFY(desktop->setPrimary(QStringLiteral(u"o\u030B").toUtf8()));
+        const QPoint at = openBox(QStringLiteral("alt+4"), QStringLiteral(": 4."), QPoint(3360, 4440));
+        QVERIFY(!at.isNull());
+        // Into the empty box first: the middle click puts the caret where it clicks.
+        desktop->click(at, 2);
+        desktop->keys({QStringLiteral("ctrl+v"), QStringLiteral("shift+Insert")});
+        XDesktop::wait(100);
+        QCOMPARE(boxText(), QStringLiteral(u"őéé"));
+    }
+
+    // A dead-key layout hands the program its letters through the input method: a dead key then Space
+    // gives the accent's own character, which the accent keys map as the typed key; a letter the layout
+    // composes, and a Hungarian layout's letters, go in as they are.
+    void keyboardLayouts_data()
+    {
+        QTest::addColumn<QStringList>("layout"); // setxkbmap's arguments
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("shown");
+        const QStringList intl{QStringLiteral("us"), QStringLiteral("-variant"), QStringLiteral("intl")};
+        const QString space = QStringLiteral("space");
+        QTest::newRow("US international, dead key then Space")
+            << intl
+            << QStringList{QStringLiteral("dead_acute"), space, QStringLiteral("dead_grave"), space,
+                           QStringLiteral("dead_diaeresis"), space}
+            << QStringLiteral(u"áíÁ");
+        QTest::newRow("US international, dead key then a letter")
+            << intl << QStringList{QStringLiteral("dead_acute"), QStringLiteral("a"), QStringLiteral("dead_acute"), QStringLiteral("e")}
+            << QStringLiteral(u"áé");
+        QTest::newRow("Hungarian")
+            << QStringList{QStringLiteral("hu")}
+            << QStringList{QStringLiteral("odoubleacute"), QStringLiteral("udoubleacute"), QStringLiteral("aacute")}
+            << QStringLiteral(u"őűá");
+    }
+    void keyboardLayouts()
+    {
+        QFETCH(QStringList, layout);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, shown);
+        QVERIFY(start(XDesktop::Manager::Openbox, layout));
+        const XDesktop::Window menu = desktop->waitForTitle(menuTitle, false, windowTimeout);
+        QVERIFY(menu);
+        QVERIFY(waitActive(menu.id));
+        QVERIFY(!openBox(QStringLiteral("alt+1"), QStringLiteral(" 1/a."), QPoint(5520, 4080)).isNull());
+        desktop->keys(keys, 30);
+        XDesktop::wait(100);
+        QCOMPARE(boxText(), shown);
+        QVERIFY(aliveWithoutReports(desktop->window(menuTitle + QStringLiteral(" 1/a.")).id));
     }
 
     // Without a window manager nobody activates the window again when a box closes; the program does,

@@ -95,7 +95,7 @@ XDesktop::~XDesktop()
 {
     if (connection)
         xcb_disconnect(connection);
-    for (auto* process : {clipboard.get(), windowManager.get(), server.get()}) {
+    for (auto* process : {clipboard.get(), primary.get(), windowManager.get(), server.get()}) {
         if (process && process->state() != QProcess::NotRunning) {
             process->terminate();
             if (!process->waitForFinished(3000)) {
@@ -375,31 +375,64 @@ void XDesktop::type(const QString& text) const
     keys(names);
 }
 
-void XDesktop::click(QPoint at) const
+void XDesktop::click(QPoint at, int button) const
 {
     xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
-             QStringLiteral("1")});
+             QString::number(button)});
+}
+
+QByteArray XDesktop::clipboardText() const
+{
+    QProcess tool;
+    tool.setProcessEnvironment(environment());
+    tool.setStandardErrorFile(QProcess::nullDevice());
+    tool.start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+    if (!tool.waitForFinished(10000))
+        tool.kill();
+    return tool.readAllStandardOutput();
+}
+
+bool XDesktop::owned(const QString& selection) const
+{
+    auto owner = own(xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom(selection)), nullptr));
+    return owner && owner->owner != XCB_NONE;
+}
+
+bool XDesktop::setKeyboard(const QStringList& arguments) const
+{
+    QProcess tool;
+    tool.setProcessEnvironment(environment());
+    tool.setProcessChannelMode(QProcess::ForwardedChannels);
+    tool.start(QStringLiteral("setxkbmap"), arguments);
+    return tool.waitForFinished(10000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
 bool XDesktop::setClipboard(const QByteArray& content)
 {
-    clipboard = std::make_unique<QProcess>();
-    clipboard->setProcessEnvironment(environment());
-    clipboard->setStandardOutputFile(QProcess::nullDevice());
-    clipboard->setStandardErrorFile(QProcess::nullDevice());
+    return serve(clipboard, QStringLiteral("CLIPBOARD"), content);
+}
+
+bool XDesktop::setPrimary(const QByteArray& content)
+{
+    return serve(primary, QStringLiteral("PRIMARY"), content);
+}
+
+bool XDesktop::serve(std::unique_ptr<QProcess>& owner, const QString& selection, const QByteArray& content)
+{
+    owner = std::make_unique<QProcess>();
+    owner->setProcessEnvironment(environment());
+    owner->setStandardOutputFile(QProcess::nullDevice());
+    owner->setStandardErrorFile(QProcess::nullDevice());
     // -quiet keeps xclip in the foreground, serving the selection until it is ended.
-    clipboard->start(QStringLiteral("xclip"),
-                     {QStringLiteral("-quiet"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
-                      QStringLiteral("-i")});
-    if (!clipboard->waitForStarted(10000))
+    owner->start(QStringLiteral("xclip"),
+                 {QStringLiteral("-quiet"), QStringLiteral("-selection"), selection.toLower(), QStringLiteral("-i")});
+    if (!owner->waitForStarted(10000))
         return false;
-    clipboard->write(content);
-    clipboard->closeWriteChannel();
-    const xcb_atom_t selection = atom(QStringLiteral("CLIPBOARD"));
+    owner->write(content);
+    owner->closeWriteChannel();
     QDeadlineTimer deadline(10000);
     while (!deadline.hasExpired()) {
-        auto owner = own(xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr));
-        if (owner && owner->owner != XCB_NONE)
+        if (owned(selection))
             return true;
         wait(10);
     }

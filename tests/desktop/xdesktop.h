@@ -71,9 +71,18 @@ public:
     void keys(const QStringList& keys, int delayMs = 12) const;
     // Letters, digits, blanks and full stops, typed key by key.
     void type(const QString& text) const;
-    void click(QPoint at) const;
+    // button 1 is the left one, 2 the middle one.
+    void click(QPoint at, int button = 1) const;
     // Owns the CLIPBOARD with text (through xclip) until the desktop goes or another owner comes.
     bool setClipboard(const QByteArray& text);
+    // Owns the PRIMARY selection with text in the same way.
+    bool setPrimary(const QByteArray& text);
+    // The CLIPBOARD's text as its owner hands it over (through xclip); empty when nobody owns it.
+    QByteArray clipboardText() const;
+    // Whether anybody owns the selection ("CLIPBOARD", "PRIMARY").
+    bool owned(const QString& selection) const;
+    // The keyboard map, as setxkbmap sets it ({"us", "-variant", "intl"}); false when it could not.
+    bool setKeyboard(const QStringList& arguments) const;
 
     // Blocks for ms while the caller's own event loop runs (QTest::qWait).
     static void wait(int ms);
@@ -85,6 +94,7 @@ private:
     QString text(xcb_window_t window, const QString& property) const;
     bool viewable(xcb_window_t window) const;
     void xdotool(const QStringList& arguments) const;
+    bool serve(std::unique_ptr<QProcess>& owner, const QString& selection, const QByteArray& content);
 
     Manager manager;
     QString failure;
@@ -92,6 +102,7 @@ private:
     std::unique_ptr<QProcess> server;
     std::unique_ptr<QProcess> windowManager;
     std::unique_ptr<QProcess> clipboard;
+    std::unique_ptr<QProcess> primary;
     xcb_connection_t* connection = nullptr;
     xcb_window_t root = 0;
     QSize screen;

@@ -8,7 +8,6 @@
 #include "support/learnerinput.h"
 #include "shell/navigation.h"
 #include "support/testmodule.h"
-#include "registerwindows.h"
 
 #include <QApplication>
 #include <QImage>
@@ -23,7 +22,6 @@
 template<class W>
 W* openExercise(TestModule& t, const QString& name)
 {
-    registerWindows(t.m.navigation());
     if (W* window = openActive<W>(t, name))
         return window;
     QTest::qFail(qPrintable(name + QStringLiteral(" did not open")), __FILE__, __LINE__);

@@ -1,5 +1,5 @@
-// The rules of the gap-fill drills, without a window: the search for the next open gap, the classes of
-// gaps in exercises 2 and 5, and the rule of exercise 2's last gap.
+// The rules of the gap-fill drills, without a window: the judging of a gap, the search for the next open
+// gap, the classes of gaps in exercises 2 and 5, and the rule of exercise 2's last gap.
 #include "gapfill/gaprules.h"
 
 #include <QTest>
@@ -9,6 +9,37 @@ class TestGapRules : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // A gap is right when its text, leading and trailing blanks aside, is the expected answer itself.
+    void isRightAnswer_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("exactly the answer") << QStringLiteral("ok") << QStringLiteral("ok") << true;
+        QTest::newRow("blanks before and after") << QStringLiteral("  ek ") << QStringLiteral("ek") << true;
+        QTest::newRow("a blank inside") << QStringLiteral("e k") << QStringLiteral("ek") << false;
+        QTest::newRow("another case") << QStringLiteral("Ok") << QStringLiteral("ok") << false;
+        QTest::newRow("a longer text") << QStringLiteral("okok") << QStringLiteral("ok") << false;
+        QTest::newRow("only the start") << QStringLiteral("o") << QStringLiteral("ok") << false;
+        QTest::newRow("a tab is not a blank") << QStringLiteral("\tok") << QStringLiteral("ok") << false;
+        QTest::newRow("a line break counts") << QStringLiteral("ok\n") << QStringLiteral("ok") << false;
+        QTest::newRow("a no-break space counts") << QStringLiteral(u"ok\u00a0") << QStringLiteral("ok") << false;
+        QTest::newRow("the other long vowel") << QStringLiteral(u"vesz\u00f6") << QStringLiteral(u"vesz\u0151") << false;
+        QTest::newRow("accent as a combining mark") << QStringLiteral(u"ke\u0301k") << QStringLiteral(u"k\u00e9k")
+                                                      << false;
+        QTest::newRow("left empty where it stays empty") << QString() << QString() << true;
+        QTest::newRow("only blanks where it stays empty") << QStringLiteral("   ") << QString() << true;
+        QTest::newRow("a text where it stays empty") << QStringLiteral("ak") << QString() << false;
+        QTest::newRow("empty where an answer is due") << QString() << QStringLiteral("ak") << false;
+    }
+    void isRightAnswer()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        QFETCH(bool, right);
+        QCOMPARE(::isRightAnswer(typed, expected), right);
+    }
+
     void dodoFindsTheNextOpenGap_data()
     {
         QTest::addColumn<int>("current");

@@ -1,5 +1,6 @@
 // The program with the keyboard alone: access keys, Tab, typing and Enter take a learner from the main menu
 // through one exercise of each kind and the About window, and every stop of Tab has an accessible name.
+#include "lesson06/lesson06.h"
 #include "shell/entrybox.h"
 #include "worddrill/ex06d1.h"
 #include "sentencedrill/ex06d4.h"
@@ -7,7 +8,6 @@
 #include "shell/navigation.h"
 #include "sentencedrill/sentencebank.h"
 #include "support/testmodule.h"
-#include "registerwindows.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QAbstractButton>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QTest>
 
@@ -103,7 +104,6 @@ W* arrived(const QString& name)
 // The main menu, as the splash leaves it.
 QWidget* mainMenu(TestModule& t)
 {
-    registerWindows(t.m.navigation());
     t.m.seen = 1;
     QWidget* menu = t.m.navigation().open(QStringLiteral("alap"));
     if (!menu || !activate(menu))
@@ -497,32 +497,41 @@ private Q_SLOTS:
                 out.append(pattern.arg(i));
             return out;
         };
-        QTest::newRow("ex06d1 1/a")
-            << QStringLiteral("ex06d1")
-            << running + QStringList{"Command5", "Command13", "Command6", "Command7", "Command15", "Command8", "Command14",
-                                 "Text3", "Text1", "Text2", "Command2", "Command11"};
-        QTest::newRow("ex06d4")
-            << QStringLiteral("ex06d4")
-            << running + QStringList{"Command10", "Command5", "Command13", "Command6", "Command7", "Command8", "Command14",
-                                 "Text2", "Text3", "Command11", "Command2"};
-        QTest::newRow("ex06d2")
-            << QStringLiteral("ex06d2")
-            << top + QStringList{"Command5", "Command6", "Command7", "Command8", "Command11", "Command12", "Command13"}
-                   + names(QStringLiteral("Text1(%1)"), 0, 15) + QStringList{"Text2", "Command2", "Command10"};
-        QTest::newRow("ex06d5")
-            << QStringLiteral("ex06d5")
-            << top + QStringList{"Command5", "Command6", "Command7", "Command8", "Command11", "Command12", "Command13"}
-                   + names(QStringLiteral("Text1(%1)"), 0, 18) + QStringList{"Command2", "Command10"};
-        QTest::newRow("ex06d6")
-            << QStringLiteral("ex06d6")
-            << top + QStringList{"Command5", "Command6", "Command7", "Command8", "Command11", "Command12", "Command13",
-                                 "Karin"}
-                   + names(QStringLiteral("Text1(%1)"), 0, 9) + names(QStringLiteral("Text2(%1)"), 0, 14)
-                   + QStringList{"Command2", "Command10"};
-        QTest::newRow("alap")
-            << QStringLiteral("alap")
-            << QStringList{"AniButton1", "AniPushButton1", "AniPushButton2", "AniPushButton3", "AniPushButton4",
-                           "AniPushButton5", "Label5", "AniPushButton6", "AniPushButton7", "Command1"};
+        // The navigation bar in the lesson's order, but for the window's own button (in the word drill
+        // the running variant's, 1/a), which is disabled.
+        auto navigation = [](const QString& window) {
+            const Lesson& lesson = lesson06();
+            QStringList out;
+            for (int r = 0; r < lesson.count(); ++r) {
+                const LessonRow& row = lesson.rows[r];
+                if (row.window != window || row.variant > 0)
+                    out.append(lesson.window(window)->navNames.value(r));
+            }
+            return out;
+        };
+        // What each window adds after its navigation bar. Every window of the lesson takes part: one
+        // without its own order here fails.
+        const QMap<QString, QStringList> own{
+            {QStringLiteral("ex06d1"), {"Text3", "Text1", "Text2", "Command2", "Command11"}},
+            {QStringLiteral("ex06d4"), {"Text2", "Text3", "Command11", "Command2"}},
+            {QStringLiteral("ex06d2"), names(QStringLiteral("Text1(%1)"), 0, 15) + QStringList{"Text2", "Command2", "Command10"}},
+            {QStringLiteral("ex06d5"), names(QStringLiteral("Text1(%1)"), 0, 18) + QStringList{"Command2", "Command10"}},
+            {QStringLiteral("ex06d6"), QStringList{"Karin"} + names(QStringLiteral("Text1(%1)"), 0, 9)
+                                           + names(QStringLiteral("Text2(%1)"), 0, 14) + QStringList{"Command2", "Command10"}},
+        };
+        for (const LessonWindow& window : lesson06().windows) {
+            const bool drill = window.name == QLatin1String("ex06d1") || window.name == QLatin1String("ex06d4");
+            QTest::newRow(qPrintable(window.name))
+                << window.name << (drill ? running : top) + navigation(window.name) + own.value(window.name);
+        }
+        // The menu: each row's button, and the instruction that opens its exercise; End last.
+        QStringList menu;
+        for (const LessonRow& row : lesson06().rows) {
+            menu.append(row.menuButton);
+            if (row.labelOpens)
+                menu.append(row.menuLabel);
+        }
+        QTest::newRow("alap") << QStringLiteral("alap") << menu + QStringList{QStringLiteral("Command1")};
     }
     void tabOrder()
     {

@@ -2,9 +2,10 @@
 // text. Every window is made once with the fonts as the program has them and once with the names mapped
 // onto a deliberately wider face (DejaVu Sans Bold, wider still by letter spacing): every label, text
 // piece, box, button and the drop-down list must show its text whole, and no two controls may overlap
-// that did not overlap in the measured fonts.
+// that did not overlap in the measured fonts. In the measured fonts no two controls overlap at all.
+#include "lesson06/lesson06.h"
+#include "shell/exercisewindow.h"
 #include "shell/navigation.h"
-#include "registerwindows.h"
 #include "support/testmodule.h"
 
 #include <QAbstractButton>
@@ -12,6 +13,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -34,13 +36,22 @@ void useWiderFont(bool wider)
         prepareApplication();
 }
 
-QWidget* openByName(TestModule& t, const QString& name)
+// The main menu (row -1) or the window of a row of the lesson, in the row's word-drill variant.
+QWidget* openRow(TestModule& t, int row)
 {
-    registerWindows(t.m.navigation());
-    t.m.seen = name == QStringLiteral("sobre") ? 1 : 0;
-    if (name.startsWith(QStringLiteral("ex06d1/")))
-        return t.m.navigation().openWordDrill(name.mid(7).toInt(), nullptr);
-    return t.m.navigation().open(name);
+    if (row < 0)
+        return t.m.navigation().open(QStringLiteral("alap"));
+    return t.m.navigation().openExercise(row);
+}
+
+// A data row for the main menu and one for each row of the lesson.
+void addWindowRows()
+{
+    QTest::addColumn<int>("row");
+    QTest::newRow("main menu") << -1;
+    const Lesson& lesson = lesson06();
+    for (int r = 0; r < lesson.count(); ++r)
+        QTest::addRow("%s %s", qPrintable(lesson.rows[r].window), qPrintable(lesson.rows[r].number)) << r;
 }
 
 // Where a control's text does not show whole, a line that says so.
@@ -134,20 +145,14 @@ private Q_SLOTS:
         useWiderFont(false);
     }
 
-    void noControlClipsItsText_data()
-    {
-        QTest::addColumn<QString>("window");
-        for (const char* name : {"alap", "ex06d1/0", "ex06d1/1", "ex06d1/2", "ex06d1/3", "ex06d2", "ex06d4",
-                                 "ex06d5", "ex06d6"})
-            QTest::newRow(name) << QString::fromLatin1(name);
-    }
+    void noControlClipsItsText_data() { addWindowRows(); }
     void noControlClipsItsText()
     {
-        QFETCH(QString, window);
+        QFETCH(int, row);
         Seen measured;
         {
             TestModule t;
-            QWidget* w = openByName(t, window);
+            QWidget* w = openRow(t, row);
             QVERIFY(w);
             measured = look(w);
             QVERIFY2(measured.clipped.isEmpty(), qPrintable(measured.clipped.join(QLatin1Char('\n'))));
@@ -159,7 +164,7 @@ private Q_SLOTS:
         if (QFontInfo(wide).family() != QStringLiteral("DejaVu Sans"))
             QSKIP("DejaVu Sans is not installed (fonts-dejavu-core)");
         TestModule t;
-        QWidget* w = openByName(t, window);
+        QWidget* w = openRow(t, row);
         QVERIFY(w);
         const Seen wider = look(w);
         QVERIFY2(wider.clipped.isEmpty(), qPrintable(wider.clipped.join(QLatin1Char('\n'))));
@@ -178,6 +183,40 @@ private Q_SLOTS:
                 QVERIFY2(told.clipped.isEmpty(), qPrintable(selector->itemText(i) + QLatin1String(": ") + told.clipped.join(QLatin1Char('\n'))));
             }
         }
+    }
+
+    // No two controls of a window cover each other (beyond the rounding pixel of places given in twips),
+    // in the main menu and in the window of every row of the lesson: as it opens, while it runs with the
+    // accent keys shown, and told by every person. A row added to the lesson has to find a free place in
+    // the menu and in every navigation bar.
+    void noTwoControlsOverlap_data() { addWindowRows(); }
+    void noTwoControlsOverlap()
+    {
+        QFETCH(int, row);
+        TestModule t;
+        QWidget* w = openRow(t, row);
+        QVERIFY(w && activate(w));
+        QStringList found;
+        auto collect = [&](const QString& when) {
+            for (const auto& pair : look(w).overlaps)
+                found << QStringLiteral("%1: %2 / %3").arg(when, pair.first, pair.second);
+        };
+        collect(QStringLiteral("opened"));
+        if (auto* exercise = qobject_cast<ExerciseWindow*>(w)) {
+            QTest::mouseClick(exercise->Command1, Qt::LeftButton); // Start
+            if (exercise->charButton->isVisible())
+                QTest::mouseClick(exercise->charButton, Qt::LeftButton);
+            QVERIFY(exercise->helpLine->isVisible());
+            collect(QStringLiteral("running"));
+            if (auto* selector = w->findChild<QComboBox*>(QStringLiteral("Karin"))) {
+                for (int i = 0; i < selector->count(); ++i) {
+                    selector->setCurrentIndex(i);
+                    Q_EMIT selector->activated(i);
+                    collect(selector->itemText(i));
+                }
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
 };
 

@@ -3,6 +3,8 @@
 // What the robustness tests share: the names of the program's main windows, finding the one on show, and
 // making odd text.
 
+#include "lesson06/lesson06.h"
+
 #include <QApplication>
 #include <QString>
 #include <QStringList>
@@ -10,10 +12,15 @@
 
 #include <random>
 
+// The main menu, then the windows of the lesson.
 inline const QStringList& mainWindowNames()
 {
-    static const QStringList names{QStringLiteral("alap"),   QStringLiteral("ex06d1"), QStringLiteral("ex06d2"),
-                                   QStringLiteral("ex06d4"), QStringLiteral("ex06d5"), QStringLiteral("ex06d6")};
+    static const QStringList names = [] {
+        QStringList out{QStringLiteral("alap")};
+        for (const LessonWindow& window : lesson06().windows)
+            out.append(window.name);
+        return out;
+    }();
     return names;
 }
 

@@ -13,7 +13,6 @@
 #include "learner.h"
 #include "shell/navigation.h"
 #include "support/testmodule.h"
-#include "registerwindows.h"
 
 #include <QAction>
 #include <QPointer>
@@ -26,7 +25,7 @@
 
 #include <fstream>
 
-#include "sanitizers.h"
+#include "support/sanitizers.h"
 
 namespace {
 
@@ -98,14 +97,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("variant");
-        QTest::newRow("1/a") << QStringLiteral("ex06d1") << 0;
-        QTest::newRow("1/b") << QStringLiteral("ex06d1") << 1;
-        QTest::newRow("3/a") << QStringLiteral("ex06d1") << 2;
-        QTest::newRow("3/b") << QStringLiteral("ex06d1") << 3;
-        QTest::newRow("2") << QStringLiteral("ex06d2") << -1;
-        QTest::newRow("4") << QStringLiteral("ex06d4") << -1;
-        QTest::newRow("5") << QStringLiteral("ex06d5") << -1;
-        QTest::newRow("6") << QStringLiteral("ex06d6") << -1;
+        for (const LessonRow& row : lesson06().rows)
+            QTest::newRow(qPrintable(row.number)) << row.window << row.variant;
         QTest::newRow("main menu") << QStringLiteral("alap") << -1;
         QTest::newRow("About") << QStringLiteral("sobre") << -1;
     }
@@ -124,7 +117,6 @@ private Q_SLOTS:
         QPixmapCache::setCacheLimit(0);
         TestModule t;
         Navigation& nav = t.m.navigation();
-        registerWindows(nav);
         QPointer<QWidget> menu = nav.open(QStringLiteral("alap"));
 
         auto round = [&] {

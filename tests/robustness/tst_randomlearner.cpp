@@ -18,13 +18,14 @@
 #include "shell/navigation.h"
 #include "shell/sobre.h"
 #include "support/testmodule.h"
-#include "registerwindows.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QLabel>
 #include <QMap>
 #include <QPointer>
@@ -34,16 +35,16 @@
 
 #include <random>
 
-#include "sanitizers.h"
+#include "support/sanitizers.h"
 
 namespace {
 
-// Qt's own chatter about the odd text and the offscreen platform, which says nothing about the program.
+// Qt's own chatter about the odd text, which says nothing about the program (what the offscreen platform
+// says about itself is dropped for every test, support/quietplatform.h).
 QtMessageHandler qtHandler = nullptr;
 void quieter(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (message.contains(QLatin1String("OpenType support missing")) || message.contains(QLatin1String("does not support raise()"))
-        || message.contains(QLatin1String("does not support grabbing")))
+    if (message.contains(QLatin1String("OpenType support missing")))
         return;
     qtHandler(type, context, message);
 }
@@ -161,8 +162,12 @@ QString Learner::actInMenu(QWidget* menu)
         return QStringLiteral("menu: How to");
     }
     if (what < 14) {
-        QTest::mouseClick(child<QLabel>(menu, QStringLiteral("Label5")), Qt::LeftButton);
-        return QStringLiteral("menu: the instruction of exercise 4");
+        for (const LessonRow& row : lesson06().rows) {
+            if (row.labelOpens) {
+                QTest::mouseClick(child<QLabel>(menu, row.menuLabel), Qt::LeftButton);
+                return QStringLiteral("menu: the instruction of exercise ") + row.number;
+            }
+        }
     }
     QList<QAbstractButton*> choices;
     for (QAbstractButton* b : buttons(menu))
@@ -197,13 +202,25 @@ QString Learner::typing(ExerciseWindow* w, EntryBox* box)
         return QStringLiteral("type \"%1\" into %2").arg(keys, box->objectName());
     }
     if (what < 60) {
-        const QString text = oddText(rng);
-        if (chance(50)) {
-            QGuiApplication::clipboard()->setText(text);
-            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QString text = oddText(rng);
+        const int how = pick(5);
+        if (how == 0) {
+            // A clipboard that nobody owns hands over data without formats.
+            QGuiApplication::clipboard()->setMimeData(new QMimeData);
+            text.clear();
         } else {
             QGuiApplication::clipboard()->setText(text);
+        }
+        if (how == 1) {
             box->paste();
+        } else if (how == 2) {
+            // An input method commits it.
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QCoreApplication::sendEvent(box, &commit);
+            return QStringLiteral("type %1 characters into %2 through an input method").arg(text.size()).arg(box->objectName());
+        } else {
+            QTest::keyClick(box, how == 3 ? Qt::Key_Insert : Qt::Key_V, how == 3 ? Qt::ShiftModifier : Qt::ControlModifier);
         }
         return QStringLiteral("paste %1 characters into %2").arg(text.size()).arg(box->objectName());
     }
@@ -459,7 +476,6 @@ private Q_SLOTS:
 
         qtHandler = qInstallMessageHandler(quieter);
         TestModule t;
-        registerWindows(t.m.navigation());
         t.m.navigation().open(QStringLiteral("alap"));
         Learner learner(t, seed);
 

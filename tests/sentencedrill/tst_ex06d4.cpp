@@ -7,7 +7,6 @@
 #include "sentencedrill/sentencebank.h"
 #include "support/testmodule.h"
 #include "shell/twips.h"
-#include "registerwindows.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -43,7 +42,6 @@ struct Drill
 
     Drill()
     {
-        registerWindows(t.m.navigation());
         open();
     }
 

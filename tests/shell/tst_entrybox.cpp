@@ -1,5 +1,5 @@
-// The entry box as a learner types into it: accent keys, Enter, Ctrl+Enter, Tab, the lock, paste, the
-// capacity.
+// The entry box as a learner types into it: accent keys, Enter, Ctrl+Enter, Tab, the lock, paste, drop,
+// input methods, the capacity.
 #include "shell/entrybox.h"
 #include "shell/look.h"
 #include "support/testmodule.h"
@@ -7,11 +7,72 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+// What a box is handed from outside: a clipboard's, a selection's or a drop's data.
+struct Source
+{
+    enum Kind { Null, Empty, EmptyText, OtherFormat, Html, Text };
+    Kind kind;
+    QString text;
+    // Null for Kind::Null.
+    std::unique_ptr<QMimeData> make() const
+    {
+        if (kind == Null)
+            return nullptr;
+        auto data = std::make_unique<QMimeData>();
+        if (kind == EmptyText)
+            data->setText(QString());
+        else if (kind == OtherFormat)
+            data->setData(QStringLiteral("application/octet-stream"), QByteArray("\x01\x02"));
+        else if (kind == Html)
+            data->setHtml(QStringLiteral("<b>x</b>"));
+        else if (kind == Text)
+            data->setText(text);
+        return data;
+    }
+};
+
+// The box's ways in from outside, called as Qt calls them.
+struct OpenBox : EntryBox
+{
+    using EntryBox::canInsertFromMimeData;
+    using EntryBox::insertFromMimeData;
+};
+
+enum class BoxKind { Answer, Gap, Locked, Log };
+
+void makeKind(EntryBox* box, BoxKind kind)
+{
+    if (kind == BoxKind::Gap)
+        box->setSmall();
+    else if (kind == BoxKind::Locked)
+        box->setLocked(true);
+    else if (kind == BoxKind::Log)
+        box->setLog();
+}
+
+void commit(QWidget* box, const QString& text, int replaceFrom = 0, int replaceLength = 0)
+{
+    QInputMethodEvent event;
+    event.setCommitString(text, replaceFrom, replaceLength);
+    QApplication::sendEvent(box, &event);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Source)
+Q_DECLARE_METATYPE(BoxKind)
 
 class TestEntryBox : public QObject
 {
@@ -60,6 +121,9 @@ private Q_SLOTS:
         QTest::newRow("shifted give capitals") << QStringLiteral("\":~|{_)}+") << QStringLiteral(u"ÁÉÍŰŐÜÖÚÓ");
         QTest::newRow("digits 1-9") << QStringLiteral("123456789") << QStringLiteral("123456789");
         QTest::newRow("Hungarian keyboard") << QStringLiteral(u"áő") << QStringLiteral(u"áő");
+        // Phone and tablet keyboards type typographic quotes for ' and ".
+        QTest::newRow("typographic single quotes") << QStringLiteral(u"’‘") << QStringLiteral(u"áá");
+        QTest::newRow("typographic double quotes") << QStringLiteral(u"“”") << QStringLiteral(u"ÁÁ");
     }
     void typingMapsTheAccentKeys()
     {
@@ -138,13 +202,172 @@ private Q_SLOTS:
         QCOMPARE(w.box->text(), QStringLiteral("a'b;0\u00a0c"));
     }
 
+    // Nothing to insert (no data at all, no formats, an empty text, only formats a plain box does not
+    // take) changes nothing and says nothing, in every kind of box and by every way in: Ctrl+V, Shift+Insert,
+    // a drop, and Qt's own calls with that data. What the box would take, it takes, and only that.
+    void insertingFromOutside_data()
+    {
+        QTest::addColumn<Source>("source");
+        QTest::addColumn<BoxKind>("kind");
+        QTest::addColumn<QString>("after"); // the box held "ab", the caret at its end
+        const std::pair<const char*, BoxKind> kinds[] = {
+            {"answer box", BoxKind::Answer}, {"gap", BoxKind::Gap}, {"locked box", BoxKind::Locked}, {"log", BoxKind::Log}};
+        const std::pair<const char*, Source> sources[] = {
+            {"no data", {Source::Null, {}}},
+            {"empty data", {Source::Empty, {}}},
+            {"empty text", {Source::EmptyText, {}}},
+            {"other format only", {Source::OtherFormat, {}}},
+            {"HTML only", {Source::Html, {}}},
+            {"text", {Source::Text, QStringLiteral("c'd")}},
+            {"decomposed text", {Source::Text, QStringLiteral(u"a\u0301o\u030B")}},
+        };
+        for (const auto& [sourceName, source] : sources) {
+            for (const auto& [kindName, kind] : kinds) {
+                const bool takes = source.kind == Source::Text && (kind == BoxKind::Answer || kind == BoxKind::Gap);
+                QTest::addRow("%s, %s", sourceName, kindName)
+                    << source << kind
+                    << (takes ? QStringLiteral("ab") + source.text.normalized(QString::NormalizationForm_C)
+                              : QStringLiteral("ab"));
+            }
+        }
+    }
+    void insertingFromOutside()
+    {
+        QFETCH(Source, source);
+        QFETCH(BoxKind, kind);
+        QFETCH(QString, after);
+        prepareApplication();
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* box = new OpenBox;
+        layout->addWidget(box);
+        makeKind(box, kind);
+        QVERIFY(activate(&window));
+        box->setFocus();
+        const QString held = QStringLiteral("ab");
+        QSignalSpy refused(box, &EntryBox::refused);
+        const auto reset = [&] {
+            box->setText(held);
+            QTextCursor end = box->textCursor();
+            end.movePosition(QTextCursor::End);
+            box->setTextCursor(end);
+        };
+
+        // Qt's own calls: what the box says it can take is what it takes.
+        reset();
+        std::unique_ptr<QMimeData> data = source.make();
+        const bool can = box->canInsertFromMimeData(data.get());
+        box->insertFromMimeData(data.get());
+        QCOMPARE(box->text(), after);
+        QCOMPARE(can, after != held);
+
+        // The keys, with the data on the clipboard (an empty clipboard for no data).
+        for (const auto& [key, modifiers] : {std::pair{Qt::Key_V, Qt::ControlModifier}, std::pair{Qt::Key_Insert, Qt::ShiftModifier}}) {
+            reset();
+            if (data)
+                QApplication::clipboard()->setMimeData(source.make().release());
+            else
+                QApplication::clipboard()->clear();
+            QTest::keyClick(box, key, modifiers);
+            QCOMPARE(box->text(), after);
+        }
+
+        // A drop, where there is data to drop.
+        if (data) {
+            reset();
+            const QPoint at = box->viewport()->rect().bottomRight() - QPoint(2, 2);
+            QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box->viewport(), &enter);
+            QDropEvent drop(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box->viewport(), &drop);
+            QCOMPARE(box->text(), after);
+        }
+        QCOMPARE(refused.size(), 0);
+    }
+
+    // An input method's committed text: exactly one of the mapped characters is mapped as the typed key
+    // is; anything else goes in as it is, composed.
+    void committedText_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("committed");
+        QTest::addColumn<int>("replaced"); // characters before the caret that the commit replaces
+        QTest::addColumn<bool>("accentKeys");
+        QTest::addColumn<QString>("after");
+        auto row = [](const char* tag, const QString& held, const QString& committed, int replaced, bool accentKeys,
+                      const QString& after) { QTest::newRow(tag) << held << committed << replaced << accentKeys << after; };
+        const QString none;
+        // A dead-key layout: ' then Space commits "'", ` then Space "`", " then Space '"'.
+        row("dead key, apostrophe", none, QStringLiteral("'"), 0, true, QStringLiteral(u"á"));
+        row("dead key, grave", none, QStringLiteral("`"), 0, true, QStringLiteral(u"í"));
+        row("dead key, quotation mark", none, QStringLiteral("\""), 0, true, QStringLiteral(u"Á"));
+        row("mapped digit", QStringLiteral("t"), QStringLiteral("0"), 0, true, QStringLiteral(u"tö"));
+        row("typographic apostrophe", none, QStringLiteral(u"’"), 0, true, QStringLiteral(u"á"));
+        row("typographic left quote", none, QStringLiteral(u"‘"), 0, true, QStringLiteral(u"á"));
+        row("typographic double quotes", none, QStringLiteral(u"“”"), 0, true, QStringLiteral(u"“”"));
+        row("typographic closing double quote", none, QStringLiteral(u"”"), 0, true, QStringLiteral(u"Á"));
+        row("composed by the layout", QStringLiteral("sz"), QStringLiteral(u"á"), 0, true, QStringLiteral(u"szá"));
+        row("Hungarian layout", none, QStringLiteral(u"őű"), 0, true, QStringLiteral(u"őű"));
+        row("decomposed", none, QStringLiteral(u"a\u0301"), 0, true, QStringLiteral(u"á"));
+        row("decomposed capital double acute", none, QStringLiteral(u"O\u030B"), 0, true, QStringLiteral(u"Ő"));
+        row("more than one character", none, QStringLiteral("a'"), 0, true, QStringLiteral("a'"));
+        row("replacing a character", QStringLiteral("ax"), QStringLiteral("'"), 1, true, QStringLiteral(u"aá"));
+        row("unmapped box", none, QStringLiteral("'"), 0, false, QStringLiteral("'"));
+        row("unmapped box, decomposed", none, QStringLiteral(u"e\u0301"), 0, false, QStringLiteral(u"é"));
+        const QString nearlyFull(EntryBox::capacity - 2, u'x');
+        row("decomposed, fits once composed", nearlyFull, QStringLiteral(u"a\u0301a\u0301"), 0, true,
+            nearlyFull + QStringLiteral(u"áá"));
+    }
+    void committedText()
+    {
+        QFETCH(QString, held);
+        QFETCH(QString, committed);
+        QFETCH(int, replaced);
+        QFETCH(bool, accentKeys);
+        QFETCH(QString, after);
+        Window w;
+        w.box->setAccentKeys(accentKeys);
+        w.box->setText(held);
+        w.box->moveCursor(QTextCursor::End);
+        QSignalSpy refused(w.box, &EntryBox::refused);
+        commit(w.box, committed, -replaced, replaced);
+        QCOMPARE(w.box->text(), after);
+        QCOMPARE(refused.size(), 0);
+    }
+
+    // A locked box takes no committed text, and a full box none that would take it past its capacity.
+    void committedTextRefused_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<QString>("committed");
+        QTest::addColumn<int>("refusals");
+        QTest::newRow("locked") << true << QStringLiteral("'") << 0;
+        QTest::newRow("full, mapped key") << false << QStringLiteral("'") << 1;
+        QTest::newRow("full, decomposed letter") << false << QStringLiteral(u"a\u0301") << 1;
+    }
+    void committedTextRefused()
+    {
+        QFETCH(bool, locked);
+        QFETCH(QString, committed);
+        QFETCH(int, refusals);
+        Window w;
+        const QString held = locked ? QStringLiteral("ok") : QString(EntryBox::capacity, u'x');
+        w.box->setText(held);
+        w.box->moveCursor(QTextCursor::End);
+        w.box->setLocked(locked);
+        QSignalSpy refused(w.box, &EntryBox::refused);
+        commit(w.box, committed);
+        QCOMPARE(w.box->text(), held);
+        QCOMPARE(refused.size(), refusals);
+    }
+
     // Up to its capacity a box takes what the learner types or pastes, pasted text as it is; a key or a
     // paste that would take it past the capacity goes in not at all, and the box says so once.
     void capacityBoundsWhatTheLearnerPutsIn_data()
     {
         QTest::addColumn<QString>("held");
         QTest::addColumn<int>("selected"); // characters selected from the start; 0: the caret at the end
-        QTest::addColumn<QString>("action"); // "paste", "key" or "Ctrl+Enter"
+        QTest::addColumn<QString>("action"); // "paste", "drop", "commit" (an input method's), "key" or "Ctrl+Enter"
         QTest::addColumn<QString>("added"); // pasted text, or the key's character
         QTest::addColumn<QString>("after"); // empty: refused, the box as it was
         const int cap = int(EntryBox::capacity);
@@ -168,6 +391,14 @@ private Q_SLOTS:
         row("accent key into a full box", full, 0, "key", QStringLiteral("'"), none);
         row("key over a selection, full box", full, 1, "key", QStringLiteral("'"), QStringLiteral(u"á") + full.left(cap - 1));
         row("Ctrl+Enter into a full box", full, 0, "Ctrl+Enter", none, none);
+        row("drop filling the box", none, 0, "drop", full, full);
+        row("drop one past", none, 0, "drop", full + u'y', none);
+        row("commit into a full box", full, 0, "commit", QStringLiteral("q"), none);
+        row("commit of a mapped key into a full box", full, 0, "commit", QStringLiteral("'"), none);
+        // Counted as it goes in, composed: two characters that make one letter.
+        row("decomposed paste into a box one short", full.left(cap - 1), 0, "paste", QStringLiteral(u"a\u0301"),
+            full.left(cap - 1) + QStringLiteral(u"á"));
+        row("decomposed paste one past", full, 0, "paste", QStringLiteral(u"a\u0301"), none);
     }
     void capacityBoundsWhatTheLearnerPutsIn()
     {
@@ -186,6 +417,18 @@ private Q_SLOTS:
         if (action == QLatin1String("paste")) {
             QApplication::clipboard()->setText(added);
             QTest::keyClick(w.box, Qt::Key_V, Qt::ControlModifier);
+        } else if (action == QLatin1String("drop")) {
+            QMimeData data;
+            data.setText(added);
+            const QPoint at = w.box->viewport()->rect().bottomRight() - QPoint(2, 2);
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(w.box->viewport(), &enter);
+            QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(w.box->viewport(), &drop);
+            // A drop's refusal comes once the drop is over.
+            QTRY_COMPARE(refused.size(), after.isEmpty() ? 1 : 0);
+        } else if (action == QLatin1String("commit")) {
+            commit(w.box, added);
         } else if (action == QLatin1String("key")) {
             typeKeys(w.box, added);
         } else {
@@ -196,7 +439,8 @@ private Q_SLOTS:
             QCOMPARE(refused.size(), 1);
             const QString message = refused.at(0).at(0).toString();
             QVERIFY2(message.contains(QString::number(EntryBox::capacity)), qPrintable(message));
-            QVERIFY2(message.contains(QLatin1String(action == QLatin1String("paste") ? "not pasted" : "not put in")),
+            const bool pasted = action == QLatin1String("paste") || action == QLatin1String("drop");
+            QVERIFY2(message.contains(QLatin1String(pasted ? "not pasted" : "not put in")),
                      qPrintable(message));
         } else {
             QCOMPARE(w.box->text(), after);

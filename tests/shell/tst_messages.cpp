@@ -1,9 +1,9 @@
 // The real message boxes: a box belongs to the window that asks for it, whichever window is active, and
 // that window is active again, with the focus where it was, once the box has closed.
+#include "lesson06/lesson06.h"
 #include "shell/messages.h"
 #include "shell/module1.h"
 #include "shell/navigation.h"
-#include "registerwindows.h"
 #include "support/testmodule.h"
 
 #include <QAction>
@@ -117,9 +117,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("boxes");
         QTest::newRow("menu How to") << QStringLiteral("alap") << QStringLiteral("how") << 1;
         QTest::newRow("About message") << QStringLiteral("sobre") << QStringLiteral("about") << 1;
-        for (const char* name : {"ex06d1", "ex06d2", "ex06d4", "ex06d5", "ex06d6"}) {
-            QTest::addRow("%s How to", name) << QString::fromLatin1(name) << QStringLiteral("how") << 1;
-            QTest::addRow("%s Solution", name) << QString::fromLatin1(name) << QStringLiteral("solution") << 1;
+        for (const LessonWindow& w : lesson06().windows) {
+            QTest::addRow("%s How to", qPrintable(w.name)) << w.name << QStringLiteral("how") << 1;
+            QTest::addRow("%s Solution", qPrintable(w.name)) << w.name << QStringLiteral("solution") << 1;
         }
         // Lower case, no full stop and wrong: capital warning, full-stop warning, verdict.
         QTest::newRow("ex06d4 three boxes of one Next") << QStringLiteral("ex06d4") << QStringLiteral("next") << 3;
@@ -132,7 +132,6 @@ private Q_SLOTS:
         QFETCH(QString, action);
         QFETCH(int, boxes);
         TestModule t;
-        registerWindows(t.m.navigation());
         QWidget* asker = nullptr;
         if (window == QLatin1String("sobre")) {
             t.m.seen = 1;

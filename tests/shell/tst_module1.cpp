@@ -4,6 +4,7 @@
 #include "shell/module1.h"
 #include "shell/random.h"
 #include "support/scriptedrandom.h"
+#include "lesson06/lesson06.h"
 #include "support/testmodule.h"
 
 #include <QRegularExpression>
@@ -53,7 +54,7 @@ private Q_SLOTS:
     {
         RecordingMessages messages;
         ScriptedRandom random;
-        Module1 m(messages, random, [] {});
+        Module1 m(lesson06(), messages, random, [] {});
         QCOMPARE(m.crlf, QStringLiteral("\r\n"));
         QCOMPARE(m.title, QStringLiteral(u"  Lumbó!  ---  6. lecke"));
         QCOMPARE(m.msgWrong, QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too."));
@@ -99,6 +100,8 @@ private Q_SLOTS:
                                                      << QStringLiteral("123456789 abcXYZ,.?!/");
         QTest::newRow("Hungarian letters pass") << QStringLiteral(u"áéíóöőúüűÁŐ") << QStringLiteral(u"áéíóöőúüűÁŐ");
         QTest::newRow("control characters pass") << QStringLiteral("\b\r\n\t") << QStringLiteral("\b\r\n\t");
+        QTest::newRow("typographic quotes as ' and \"") << QStringLiteral(u"’‘“”") << QStringLiteral(u"ááÁÁ");
+        QTest::newRow("other quotes pass") << QStringLiteral(u"‚„«»′″") << QStringLiteral(u"‚„«»′″");
     }
     void accentMapsEighteenCharacters()
     {

@@ -1,9 +1,11 @@
 // Moving between windows: every exercise window's navigation bar, Close, On Top and How to.
+#include "lesson06/lesson06.h"
+#include "shell/entrybox.h"
 #include "shell/exercisewindow.h"
+#include "worddrill/ex06d1.h"
 #include "shell/navigation.h"
 #include "support/testmodule.h"
 #include "shell/twips.h"
-#include "registerwindows.h"
 
 #include <QAction>
 #include <QLabel>
@@ -13,8 +15,13 @@
 
 namespace {
 
-const QStringList exerciseWindows{QStringLiteral("ex06d1"), QStringLiteral("ex06d2"), QStringLiteral("ex06d4"),
-                                  QStringLiteral("ex06d5"), QStringLiteral("ex06d6")};
+// The windows of the lesson.
+const QStringList exerciseWindows = [] {
+    QStringList out;
+    for (const LessonWindow& window : lesson06().windows)
+        out.append(window.name);
+    return out;
+}();
 const QStringList captions{QStringLiteral("&1a"), QStringLiteral("1&b"), QStringLiteral("&2"), QStringLiteral("3&a"),
                            QStringLiteral("&3b"), QStringLiteral("&4"),  QStringLiteral("&5"), QStringLiteral("&6")};
 const QString plainTitle = QStringLiteral(u"  Lumbó!  ---  6. lecke");
@@ -103,7 +110,6 @@ private Q_SLOTS:
         QFETCH(QString, badge);
 
         TestModule t;
-        registerWindows(t.m.navigation());
         // The word drill starts in 1/b so that every variant button is a real switch.
         if (origin == QLatin1String("ex06d1"))
             t.m.drill = button == 1 ? 0 : 1;
@@ -148,7 +154,6 @@ private Q_SLOTS:
         QFETCH(QString, button);
         QFETCH(QString, target);
         TestModule t;
-        registerWindows(t.m.navigation());
         QPointer<ExerciseWindow> window = openFresh(t, QStringLiteral("ex06d4"));
         bool windowWhileOpen = false;
         bool targetWhileOpen = true;
@@ -197,7 +202,6 @@ private Q_SLOTS:
         QFETCH(QString, second);
         QFETCH(QString, opened);
         TestModule t;
-        registerWindows(t.m.navigation());
         QWidget* from = t.m.navigation().open(origin);
         QVERIFY(activate(from));
         // Both clicks land before the event loop runs again, while the window still exists.
@@ -242,7 +246,6 @@ private Q_SLOTS:
         QFETCH(QString, origin);
         QFETCH(bool, focusOnEnd);
         TestModule t;
-        registerWindows(t.m.navigation());
         QPointer<ExerciseWindow> window = openFresh(t, origin);
         QTest::mouseClick(window->Command3, Qt::LeftButton);
         QTRY_VERIFY(window.isNull());
@@ -258,7 +261,6 @@ private Q_SLOTS:
     void onTopKeepsTheNativeWindow()
     {
         TestModule t;
-        registerWindows(t.m.navigation());
         ExerciseWindow* window = openFresh(t, QStringLiteral("ex06d2"));
         QWindow* native = window->windowHandle();
         const WId id = window->winId();
@@ -279,7 +281,6 @@ private Q_SLOTS:
     void onTopToggles()
     {
         TestModule t;
-        registerWindows(t.m.navigation());
         ExerciseWindow* window = openFresh(t, QStringLiteral("ex06d5"));
         QVERIFY(Module1::isTopMost(window) && window->mnuOntop->isChecked());
         window->mnuOntop->trigger();
@@ -326,7 +327,6 @@ private Q_SLOTS:
         QFETCH(QString, first);
         QFETCH(QString, caption);
         TestModule t;
-        registerWindows(t.m.navigation());
         t.m.drill = drill;
         ExerciseWindow* window = openFresh(t, origin);
         window->mnuHow->trigger();
@@ -366,7 +366,6 @@ private Q_SLOTS:
         QFETCH(QString, focusAfterShow);
         QFETCH(QString, focusAfterHide);
         TestModule t;
-        registerWindows(t.m.navigation());
         ExerciseWindow* window = openFresh(t, origin);
         auto* charButton = child<QPushButton>(window, button);
         auto* help = child<QLabel>(window, line);
@@ -387,7 +386,6 @@ private Q_SLOTS:
     void enterInAnEntryBoxPressesNext()
     {
         TestModule t;
-        registerWindows(t.m.navigation());
         ExerciseWindow* window = openFresh(t, QStringLiteral("ex06d1"));
         auto* box = child<QWidget>(window, QStringLiteral("Text2"));
         box->setFocus();
@@ -400,10 +398,63 @@ private Q_SLOTS:
         QCOMPARE(clicks, 1);
     }
 
+    // Leaving a window by every way, with the focus on each kind of control: the window goes whole, and
+    // nothing of it runs on a window half destroyed (the sanitizer build fails the test at once if it
+    // does). Close is made before Next, so its focus goes while Next is still alive. On X11 the window
+    // manager moves the focus to the next window only after a while, and the window that went may be
+    // deleted while one of its controls still has the focus: "deleted" does that at once.
+    void leavingWithTheFocusAnywhere_data()
+    {
+        QTest::addColumn<QString>("origin");
+        QTest::addColumn<QString>("focus"); // "button", "box" or "log"
+        QTest::addColumn<QString>("way");   // "Close", "navigation", "close box" or "deleted"
+        for (const QString& origin : exerciseWindows) {
+            const bool hasLog = origin == QLatin1String("ex06d1") || origin == QLatin1String("ex06d4");
+            for (const char* focus : {"button", "box", "log"}) {
+                if (!hasLog && focus == QByteArrayView("log"))
+                    continue;
+                for (const char* way : {"Close", "navigation", "close box", "deleted"})
+                    QTest::addRow("%s, %s, %s", qPrintable(origin), focus, way)
+                        << origin << QString::fromLatin1(focus) << QString::fromLatin1(way);
+            }
+        }
+    }
+    void leavingWithTheFocusAnywhere()
+    {
+        QFETCH(QString, origin);
+        QFETCH(QString, focus);
+        QFETCH(QString, way);
+        TestModule t;
+        QPointer<ExerciseWindow> window = openFresh(t, origin);
+        QVERIFY(window);
+        QTest::mouseClick(window->Command1, Qt::LeftButton); // Start: the boxes open
+        QWidget* target = window->Command3;
+        if (focus != QLatin1String("button")) {
+            target = nullptr;
+            for (EntryBox* box : window->findChildren<EntryBox*>())
+                if ((box->accessibleName() == QLatin1String("Log of right answers")) == (focus == QLatin1String("log"))
+                    && box->isVisible()) {
+                    target = box;
+                    break;
+                }
+        }
+        QVERIFY(target);
+        target->setFocus();
+        QVERIFY(target->hasFocus());
+        if (way == QLatin1String("Close"))
+            window->Command3->click();
+        else if (way == QLatin1String("navigation"))
+            navButton(window, origin == QLatin1String("ex06d4") ? QStringLiteral("&5") : QStringLiteral("&4"))->click();
+        else if (way == QLatin1String("close box"))
+            window->close();
+        else
+            delete window;
+        QTRY_VERIFY(window.isNull());
+    }
+
     void exerciseWindowsHoldTheirControls()
     {
         TestModule t;
-        registerWindows(t.m.navigation());
         for (const QString& name : exerciseWindows) {
             ExerciseWindow* window = openFresh(t, name);
             QCOMPARE(window->Command1->text(), QStringLiteral("&Start"));

@@ -4,7 +4,6 @@
 #include "shell/navigation.h"
 #include "shell/sobre.h"
 #include "support/testmodule.h"
-#include "registerwindows.h"
 
 #include <QAction>
 #include <QLabel>
@@ -19,7 +18,6 @@ private Q_SLOTS:
     void splashThenMenuAfter800ms()
     {
         TestModule t;
-        registerWindows(t.m.navigation());
         t.m.navigation().startUp();
         QCOMPARE(t.m.crlf, QStringLiteral("\r\n"));
         auto* splash = qobject_cast<sobre*>(openWindow(QStringLiteral("sobre")));
@@ -84,7 +82,6 @@ private Q_SLOTS:
     void aboutDuringTheSplashStopsTheTimer()
     {
         TestModule t;
-        registerWindows(t.m.navigation());
         t.m.navigation().startUp();
         t.m.navigation().about();
         auto* about = qobject_cast<sobre*>(openWindow(QStringLiteral("sobre")));
@@ -98,7 +95,6 @@ private Q_SLOTS:
     void aboutMessageDuringTheSplash()
     {
         TestModule t;
-        registerWindows(t.m.navigation());
         t.m.navigation().startUp();
         auto* splash = qobject_cast<sobre*>(openWindow(QStringLiteral("sobre")));
         QVERIFY(splash);
@@ -127,7 +123,6 @@ private Q_SLOTS:
     void splashRefusesAClose()
     {
         TestModule t;
-        registerWindows(t.m.navigation());
         t.m.navigation().startUp();
         QPointer<QWidget> splash = openWindow(QStringLiteral("sobre"));
         QVERIFY(splash);
@@ -158,7 +153,6 @@ private Q_SLOTS:
         QFETCH(bool, minimise);
         QFETCH(Qt::WindowStates, expected);
         TestModule t;
-        registerWindows(t.m.navigation());
         auto* menu = qobject_cast<alap*>(t.m.navigation().open(QStringLiteral("alap")));
         QPointer<QWidget> background = openWindow(QStringLiteral("hatter"));
         QVERIFY(background);
@@ -180,7 +174,6 @@ private Q_SLOTS:
     void endWhileABoxIsOpen()
     {
         TestModule t;
-        registerWindows(t.m.navigation());
         QPointer<alap> menu = qobject_cast<alap*>(t.m.navigation().open(QStringLiteral("alap")));
         bool menuWhileOpen = false;
         t.messages.onShow = [&](const RecordingMessages::Shown&) {
@@ -232,7 +225,6 @@ private Q_SLOTS:
     void endLeavesNoWindow()
     {
         TestModule t;
-        registerWindows(t.m.navigation());
         auto* menu = qobject_cast<alap*>(t.m.navigation().open(QStringLiteral("alap")));
         t.m.navigation().about();
         QVERIFY(openWindow(QStringLiteral("sobre")));
@@ -245,7 +237,6 @@ private Q_SLOTS:
     void titleBarCloseRunsNoStep()
     {
         TestModule t;
-        registerWindows(t.m.navigation());
         QWidget* menu = t.m.navigation().open(QStringLiteral("alap"));
         menu->close();
         QTRY_COMPARE(windowCount(QStringLiteral("alap")), 0);
@@ -276,7 +267,6 @@ private Q_SLOTS:
         QFETCH(QString, window);
         QFETCH(int, drill);
         TestModule t;
-        registerWindows(t.m.navigation());
         t.m.drill = drill == 0 ? 3 : 0; // another variant than the row's, so the row must set it
         QWidget* menu = t.m.navigation().open(QStringLiteral("alap"));
         auto* row = menu->findChild<QPushButton*>(button);
@@ -292,7 +282,6 @@ private Q_SLOTS:
     void label5OpensExercise4()
     {
         TestModule t;
-        registerWindows(t.m.navigation());
         auto* menu = qobject_cast<alap*>(t.m.navigation().open(QStringLiteral("alap")));
         QTest::mouseClick(menu->instructions[5], Qt::LeftButton);
         QVERIFY(openWindow(QStringLiteral("ex06d4")));

@@ -1,15 +1,17 @@
 #include "support/testmodule.h"
 
+#include "lesson06/lesson06.h"
 #include "shell/entrybox.h"
 #include "shell/look.h"
 #include "shell/navigation.h"
+#include "support/quietplatform.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTextCursor>
 #include <QStyleFactory>
 
-TestModule::TestModule() : m(messages, random, [this] { ++quits; })
+TestModule::TestModule() : m(lesson06(), messages, random, [this] { ++quits; })
 {
     prepareApplication();
 }
@@ -23,6 +25,7 @@ TestModule::~TestModule()
 
 void prepareApplication()
 {
+    quietOffscreenPlatform();
     static bool done = false;
     if (done)
         return;

@@ -10,7 +10,7 @@
 
 #include <type_traits>
 
-// A fresh Module1 for one test, with recording messages, scripted chance and a quit that only counts.
+// A fresh Module1 for one test that runs lesson 6, with recording messages, scripted chance and a quit that only counts.
 // It closes every window it leaves behind when it goes.
 struct TestModule
 {
@@ -23,7 +23,8 @@ struct TestModule
     Module1 m;
 };
 
-// Qt's Fusion style, the compiled-in fonts and their substitutions, as main() sets them.
+// Qt's Fusion style, the compiled-in fonts and their substitutions, as main() sets them; and the offscreen
+// platform's warnings about itself silenced (support/quietplatform.h).
 void prepareApplication();
 
 // Closes every top-level window and lets the deferred deletes run.

@@ -1,10 +1,10 @@
 // The word-drill window as a learner uses it: Start, typing, Enter, Solution, Plus and the exercise switches.
+#include "lesson06/lesson06.h"
 #include "shell/entrybox.h"
 #include "worddrill/ex06d1.h"
 #include "support/learnerinput.h"
 #include "support/testmodule.h"
 #include "worddrill/wordbanks.h"
-#include "registerwindows.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -22,7 +22,6 @@ const QString solutionPrefix = QStringLiteral("The correct solution is: ");
 
 ex06d1* openDrill(TestModule& t, int variant)
 {
-    registerWindows(t.m.navigation());
     auto* window = qobject_cast<ex06d1*>(t.m.navigation().openWordDrill(variant));
     if (window)
         activate(window);
@@ -32,7 +31,7 @@ ex06d1* openDrill(TestModule& t, int variant)
 // The navigation button of a word-drill variant: "&1a", "1&b", "3&a", "&3b".
 QPushButton* variantButton(ex06d1* w, int variant)
 {
-    return w->navButtons[exerciseOfVariant(variant)];
+    return w->navButtons[lesson06().rowOfVariant(variant)];
 }
 
 QList<int> disabledVariants(ex06d1* w)

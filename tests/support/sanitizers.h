@@ -1,7 +1,7 @@
 #pragma once
 
-// LUMBO_UNDER_ASAN is defined when this test is built with AddressSanitizer, which runs it more slowly,
-// so that it can do fewer rounds there.
+// LUMBO_UNDER_ASAN is defined when a test is built with AddressSanitizer, which runs it more slowly, so
+// that it can do fewer rounds there.
 #if defined(__SANITIZE_ADDRESS__)
 #define LUMBO_UNDER_ASAN 1
 #elif defined(__has_feature)

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class ExerciseWindow;
+class Module1;
+
+// One exercise of a lesson as the main menu and every window's navigation bar offer it.
+struct LessonRow
+{
+    QString caption;     // the caption of its buttons, with the access key: "&1a"
+    QString number;      // its number as the book writes it: "1/a"
+    int variant = -1;    // the word-drill variant it opens (0 to 3), or -1
+    QString window;      // the window it opens ("ex06d1" for the word-drill variants)
+    QString instruction; // what the learner does, as the menu says it
+    QString description; // what the exercise practises, as the menu says it
+    QString menuButton;  // the menu's names for the row's button and instruction label
+    QString menuLabel;
+    bool labelOpens = false; // a click on the menu's instruction opens the exercise as well
+};
+
+// One exercise window of a lesson: how to make it, and the names of its navigation buttons, one for
+// each row of the lesson, in the order of the rows.
+struct LessonWindow
+{
+    using Maker = ExerciseWindow* (*)(Module1&);
+
+    QString name; // "ex06d1"
+    Maker make = nullptr;
+    QStringList navNames;
+};
+
+// What the shell is handed to run a lesson: its title, its exercises in the order of the menu and of the
+// navigation bar, and its windows. The shell knows no exercise but through this.
+struct Lesson
+{
+    QString title; // "6. lecke", the end of the program caption
+    QList<LessonRow> rows;
+    QList<LessonWindow> windows;
+
+    int count() const { return int(rows.size()); }
+    // The row that runs the word drill in this variant, or -1.
+    int rowOfVariant(int variant) const;
+    // The window called name, or nullptr.
+    const LessonWindow* window(const QString& name) const;
+    // The window that the word-drill variants open, or nullptr.
+    const LessonWindow* wordDrill() const;
+};
