@@ -144,6 +144,14 @@ test("composing keyboards: exactly the committed text arrives in exercise 4, how
       }
     },
   };
+  // The accent keys, each key committed by the phone's keyboard as text of its own; a phone types ’
+  // and ” where ' and " were pressed.
+  const accentKeys = { á: "’", é: ";", í: "`", ó: "=", ö: "0", ő: "[", ú: "]", ü: "-", ű: "\\",
+                       Á: "”", É: ":", Í: "~", Ó: "+", Ö: ")", Ő: "{", Ú: "}", Ü: "_", Ű: "|" };
+  ways["the accent keys, committed one by one, with a phone's quotes"] = async (text) => {
+    for (const c of text)
+      await lumbo.inputMethod(page, accentKeys[c] ?? c, "commit");
+  };
   let answer = await solution(page);
   const verdicts = {};
   for (const [way, send] of Object.entries(ways)) {
