@@ -341,11 +341,13 @@ void PageStacking::report()
         if (!window->isVisible() || !window->windowHandle() || window->objectName() == QLatin1String("hatter") ||
             isPopup(window))
             continue;
-        largest = largest.expandedTo(window->frameGeometry().size());
+        // The window's frame as the page draws it (the widget's own frame geometry leaves out a title
+        // bar that it has not been told of).
+        largest = largest.expandedTo(window->windowHandle()->frameGeometry().size());
         if (window->windowHandle() == focus)
             focused = window;
     }
-    const QRect rect = focused ? focused->frameGeometry() : QRect();
+    const QRect rect = focused ? focused->windowHandle()->frameGeometry() : QRect();
     lumbo_page_layout(rect.x(), rect.y(), rect.width(), rect.height(), largest.width(), largest.height());
     focusMoved(QApplication::focusWidget());
 }
