@@ -118,6 +118,30 @@ for (const name of ["phone portrait", "phone landscape", "tablet", "desktop 800Ã
   });
 }
 
+test("a title bar dragged by touch or with the mouse moves its window", async () => {
+  for (const name of ["tablet", "desktop"]) {
+    const device = lumbo.devices[name];
+    const { page, problems, context } = await lumbo.open(browser, server.url, { device });
+    const before = await lumbo.settledRect(page, "alap");
+    const from = { x: before.x + before.width / 2, y: before.y + 10 };
+    const to = { x: from.x - 60, y: from.y + 100 };
+    if (device.hasTouch) {
+      await lumbo.touchDrag(page, from, to);
+    } else {
+      await page.mouse.move(from.x, from.y);
+      await page.mouse.down();
+      await page.mouse.move(to.x, to.y, { steps: 10 });
+      await page.mouse.up();
+    }
+    await page.waitForTimeout(300);
+    const after = await lumbo.windowRect(page);
+    assert.ok(Math.abs(after.x - (before.x - 60)) <= 2 && Math.abs(after.y - (before.y + 100)) <= 2,
+              `${name}: the menu went from ${JSON.stringify(before)} to ${JSON.stringify(after)}`);
+    assert.deepEqual(problems, []);
+    await context.close();
+  }
+});
+
 test("composing keyboards: exactly the committed text arrives in exercise 4, however it is delivered", async () => {
   const { page, problems, context } = await lumbo.open(browser, server.url);
   await page.focus("#screen");

@@ -314,3 +314,15 @@ export async function typeHungarian(page, text) {
                                                      windowsVirtualKeyCode: 16 });
   }
 }
+
+// A finger put down at `from`, moved to `to` in steps and lifted, through the DevTools protocol.
+export async function touchDrag(page, from, to, steps = 10) {
+  const session = await devtools(page);
+  await session.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [from] });
+  for (let i = 1; i <= steps; ++i) {
+    const point = { x: from.x + (to.x - from.x) * i / steps, y: from.y + (to.y - from.y) * i / steps };
+    await session.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [point] });
+    await page.waitForTimeout(20);
+  }
+  await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+}
