@@ -144,11 +144,7 @@ console.log("== a second visit, started from the files the service worker kept =
   try {
     const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
     const { page } = await lumbo.open(browser, server.url, { context });
-    await page.waitForFunction(async () => {
-      const names = await caches.keys();
-      const kept = names.length ? await (await caches.open(names[0])).keys() : [];
-      return kept.some((request) => request.url.includes("lumbo.wasm"));
-    }, null, { timeout: 60000, polling: 250 });
+    await lumbo.waitKept(page);
     await page.close();
     const before = server.served.files.length;
     const { page: again } = await lumbo.open(browser, server.url, { context });

@@ -9,10 +9,12 @@ const files = ["./", "index.html", "ended.html", "manifest.webmanifest", "icon48
 
 self.addEventListener("install", (event) => {
   // The page registers this worker once the program runs, so the browser's own cache usually still holds
-  // what the page has just downloaded: taken from there, nothing is downloaded twice.
+  // the program it has just downloaded: taken from there (its name carries the build), it is not
+  // downloaded twice. The small files without the build in their names are asked for afresh, since the
+  // browser's cache may hold those of an earlier build.
   event.waitUntil((async () => {
     const cache = await caches.open(kept);
-    await cache.addAll(files.map((file) => new Request(file, { cache: "force-cache" })));
+    await cache.addAll(files.map((file) => new Request(file, { cache: file.includes("?v=") ? "force-cache" : "no-cache" })));
     await self.skipWaiting();
   })());
 });

@@ -5,6 +5,8 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { pathToFileURL } from "node:url";
+import { cp, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
+import os from "node:os";
 import path from "node:path";
 import * as lumbo from "./lumbopage.mjs";
 
@@ -250,14 +252,7 @@ test("a second visit starts from the kept files, also with the server gone", asy
   try {
     const { page } = await lumbo.open(browser, own.url, { context });
     // The service worker has kept every file.
-    await page.waitForFunction(async () => {
-      const registration = await navigator.serviceWorker?.ready;
-      if (!registration?.active)
-        return false;
-      const names = await caches.keys();
-      const kept = names.length ? await (await caches.open(names[0])).keys() : [];
-      return kept.some((request) => request.url.includes("lumbo.wasm"));
-    }, null, { timeout: 60000, polling: 250 });
+    await lumbo.waitKept(page);
     await page.close();
     await own.close();
     const started = Date.now();
@@ -269,6 +264,35 @@ test("a second visit starts from the kept files, also with the server gone", asy
   } finally {
     await context.close();
     await own.close();
+  }
+});
+
+test("a new build replaces the kept files at the next visit", async () => {
+  // A copy of the page, then the same copy as a new build would leave it (another build name).
+  const dir = await mkdtemp(path.join(os.tmpdir(), "lumbo-page-"));
+  await cp(lumbo.pageDir, dir, { recursive: true });
+  const own = await lumbo.serve(dir);
+  const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
+  try {
+    const { page } = await lumbo.open(browser, own.url, { context });
+    const old = await lumbo.waitKept(page);
+    await page.close();
+    const renamed = "0123456789ab";
+    for (const file of ["index.html", "sw.js"]) {
+      const text = await readFile(path.join(dir, file), "utf8");
+      await writeFile(path.join(dir, file), text.replaceAll(old, renamed));
+    }
+    // The next visit still starts from the kept files and finds the new build; the one after runs it.
+    const { page: next } = await lumbo.open(browser, own.url, { context });
+    await lumbo.waitKept(next, renamed);
+    await next.close();
+    const { page: third, problems } = await lumbo.open(browser, own.url, { context });
+    assert.ok((await third.content()).includes(renamed), "the third visit did not run the new build");
+    assert.deepEqual(problems, []);
+  } finally {
+    await context.close();
+    await own.close();
+    await rm(dir, { recursive: true, force: true });
   }
 });
 

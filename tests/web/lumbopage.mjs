@@ -326,3 +326,31 @@ export async function touchDrag(page, from, to, steps = 10) {
   }
   await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
 }
+
+// Waits until `predicate` (run in the page, may be async) returns a true value: Playwright's
+// waitForFunction takes the promise of an async predicate for a true value.
+export async function waitUntil(page, predicate, arg, { timeout = 60000, interval = 250 } = {}) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    if (await page.evaluate(predicate, arg))
+      return;
+    if (Date.now() > end)
+      throw new Error(`waitUntil: ${timeout} ms exceeded for ${predicate}`);
+    await page.waitForTimeout(interval);
+  }
+}
+
+// Waits until the service worker keeps the files of the build `name` (the page's own when not given),
+// and only those.
+export async function waitKept(page, name) {
+  name ??= (await page.content()).match(/const build = "([0-9a-f]{12})"/)?.[1];
+  if (!name)
+    throw new Error("no build name in the page");
+  await waitUntil(page, async (build) => {
+    const names = await caches.keys();
+    if (names.length !== 1 || names[0] !== `lumbo-${build}`)
+      return false;
+    return !!(await (await caches.open(names[0])).match(`lumbo.wasm?v=${build}`));
+  }, name);
+  return name;
+}
