@@ -13,8 +13,9 @@
 class QWindow;
 
 // Beeps with a short tone through the page's Web Audio and shows each message box as the desktop does,
-// while the page carries its caption and text in an alert dialog that screen readers announce (the
-// canvas that Qt draws on has no text of its own). The box waits for the learner as on the desktop.
+// while the page carries its caption and text in an alert dialog that screen readers announce (Qt draws
+// the box's text, which its accessibility tree does not carry). The box waits for the learner as on the
+// desktop.
 class PageMessages final : public Messages
 {
 public:
