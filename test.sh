@@ -9,11 +9,11 @@ cd "$(dirname "$0")"
 fail() { echo "test.sh: $*" >&2; exit 1; }
 jobs=$(nproc)
 passed=0
-# Runs one build's suite and adds its count to the total that the last line reports.
+# Runs one test preset's suite and adds its count to the total that the last line reports.
 run_suite() {
-  local dir=$1 log
+  local preset=$1 log
   log=$(mktemp)
-  if ! ctest --test-dir "$dir" --output-on-failure -j "$jobs" 2>&1 | tee "$log"; then
+  if ! ctest --preset "$preset" -j "$jobs" 2>&1 | tee "$log"; then
     rm -f "$log"
     return 1
   fi
@@ -24,19 +24,19 @@ scripts/install-deps.sh test desktop || fail "setting up the build tools failed 
 export QT_QPA_PLATFORM=offscreen
 
 echo "== build and test =="
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMBO_TESTS=ON -DLUMBO_BENCH=ON -DLUMBO_DESKTOP_TESTS=ON \
-  || fail "configuring failed: is Qt 6.4 or later installed (Debian/Ubuntu: qt6-base-dev)?"
-cmake --build build || fail "building failed"
-run_suite build || fail "some tests failed"
+# build/ is the dev preset's, shared with ./run.sh: the same settings, so neither undoes the other's build.
+cmake --preset dev || fail "configuring failed: is Qt 6.4 or later installed (Debian/Ubuntu: qt6-base-dev)?"
+# The preset builds the desktop tests where their tools are; here they must be there.
+[[ $(ctest --test-dir build -N -R '^tst_desktop$' 2>/dev/null) == *"Total Tests: 1"* ]] ||
+  fail "the tests under a window manager were not configured (see 'Not built:' above)"
+cmake --build --preset dev || fail "building failed"
+run_suite dev || fail "some tests failed"
 
 if [ "${LUMBO_SANITIZE:-1}" != 0 ]; then
   echo "== build and test with AddressSanitizer and UndefinedBehaviorSanitizer =="
-  sanitize="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
-  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMBO_BENCH=OFF -DLUMBO_DESKTOP_TESTS=ON \
-    -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize" || fail "configuring the sanitizer build failed"
-  cmake --build build-asan || fail "building the sanitizer build failed"
-  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    run_suite build-asan || fail "some tests failed under the sanitizers"
+  cmake --preset asan || fail "configuring the sanitizer build failed"
+  cmake --build --preset asan || fail "building the sanitizer build failed"
+  run_suite asan || fail "some tests failed under the sanitizers"
 fi
 
 if [ "${LUMBO_FUZZ:-1}" != 0 ]; then
@@ -53,6 +53,16 @@ if [ -f build-windows/lumbo.exe ]; then
     echo "test.sh: note: build-windows/lumbo.exe is older than src/; scripts/build-windows.sh rebuilds it"
   tests/wine/desktop.sh build-windows/lumbo.exe || fail "the Windows build failed under Wine"
   passed=$(( passed + 1 ))
+  echo "== the Windows build's frames and sizes at 96, 120 and 144 DPI under Wine =="
+  tests/wine/frames.sh build-windows/lumbo.exe || fail "the Windows build's frames or sizes failed under Wine"
+  passed=$(( passed + 1 ))
+  if ls build-windows/lumbo-*-windows-x86_64-setup.exe >/dev/null 2>&1; then
+    echo "== the Windows installer under Wine =="
+    tests/wine/installer.sh build-windows || fail "the Windows installer failed under Wine"
+    passed=$(( passed + 1 ))
+  else
+    echo "== the Windows installer under Wine: skipped (no installer in build-windows/; scripts/build-windows.sh makes it) =="
+  fi
 else
   echo "== the Windows build under Wine: skipped (no build-windows/lumbo.exe; scripts/build-windows.sh makes it) =="
 fi

@@ -61,10 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(isRight(drill, item, joinTyped(wordBox, suffixBox), solution) == expected, what);
 
     // The run reads the boxes the same way and keeps what it judged.
-    WordRun run;
-    run.item = item;
+    WordRun run(drill);
     run.solution = solution;
-    FUZZ_CHECK(run.control(drill, wordBox, suffixBox) == expected, what);
+    FUZZ_CHECK(run.control(item, wordBox, suffixBox) == expected, what);
     FUZZ_CHECK(run.typed == joined, what);
 
     WordItem word;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang in build-fuzz and runs each of them, all at once, for SECONDS seconds
+# Builds the fuzz targets with clang in build-fuzz (the fuzz preset) and runs each of them, all at once, for SECONDS seconds
 # (default 15), starting from the seeds in fuzz/corpus. What the fuzzer learns goes to build-fuzz/corpus,
 # never into the seeds. Fails when a target finds an input that breaks a property or trips a sanitizer;
 # the input is kept as build-fuzz/findings/<target>/crash-... and the log as build-fuzz/logs/<target>.log.
@@ -12,11 +12,12 @@ cd "$(dirname "$0")/.."
 seconds=${1:-15}
 workers=${2:-1}
 build=build-fuzz
-targets=(fuzz_tidying fuzz_worddrill fuzz_sentencedrill fuzz_gapfill fuzz_accent)
 
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DLUMBO_FUZZ=ON -DLUMBO_TESTS=OFF -DLUMBO_BENCH=OFF >/dev/null
-cmake --build "$build" --target "${targets[@]}"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
+# The targets that fuzz/CMakeLists.txt declares.
+mapfile -t targets <"$build/fuzz/targets.txt"
+[ ${#targets[@]} -gt 0 ] || { echo "fuzz: no targets in $build/fuzz/targets.txt" >&2; exit 1; }
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
 pids=()

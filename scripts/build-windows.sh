@@ -4,14 +4,16 @@
 #   2. builds a static Qt for Windows from the qt6-base source package of the host Qt's exact version,
 #      once, into a cache folder outside the tree (reused when present);
 #   3. builds the program with that Qt into build-windows/ and ends with one self-contained, stripped
-#      build-windows/lumbo.exe (Qt, the C++ runtime and winpthread linked in: no DLLs beside it) and a
-#      ZIP of it with the README's Windows section.
+#      build-windows/lumbo.exe (Qt, the C++ runtime and winpthread linked in: no DLLs beside it), a
+#      per-user installer made with makensis and a ZIP, each with the user's README.txt; and the floor
+#      program that the .exe's size is measured against.
 # With --tests it also builds the Qt Test suite for Windows into build-windows-tests/ and runs it under
 # Wine on Qt's offscreen platform.
 #
 # Environment: LUMBO_QT_WINDOWS_CACHE sets the cache folder (default
 # ${XDG_CACHE_HOME:-$HOME/.cache}/lumbo/qt-windows-<Qt version>); LUMBO_JOBS the parallel jobs (default:
-# the number of cores).
+# the number of cores); LUMBO_SIGN_PKCS12, LUMBO_SIGN_PASSWORD and LUMBO_SIGN_TIMESTAMP sign the .exe,
+# the installer and its uninstaller (scripts/windows/sign.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -33,6 +35,15 @@ jobs=${LUMBO_JOBS:-$(nproc)}
 command -v dpkg-query >/dev/null 2>&1 && command -v apt-get >/dev/null 2>&1 ||
   fail "this script builds from Debian's packages and needs dpkg and apt-get (Debian 12 or later)"
 scripts/install-deps.sh windows || fail "installing the cross-build tools failed (see above)"
+# What the steps below run, named if any is still missing (for example when install-deps could not
+# install everything and the packages were put in by hand).
+tools=(cmake ninja zip dpkg-source dpkg-architecture makensis $mingw-g++-posix $mingw-strip $mingw-objdump
+       $mingw-windres)
+for tool in "${tools[@]}"; do
+  command -v "$tool" >/dev/null 2>&1 || missing_tools+=("$tool")
+done
+[ -z "${missing_tools[*]:-}" ] ||
+  fail "missing: ${missing_tools[*]} (scripts/install-deps.sh windows installs them: dpkg-source and dpkg-architecture come with dpkg-dev, makensis with nsis)"
 
 # The Windows Qt is built from the source of the very Qt the host runs: its moc, rcc and uic (from
 # qt6-base-dev-tools) generate the code, and they must match the Qt they generate for.
@@ -79,23 +90,27 @@ EOF
     fail "apt-get source qt6-base=$qt_pkg_version failed"
   rm -rf "$cache/src/qt6-base"
   (cd "$cache/src" && dpkg-source -x "qt6-base_${qt_pkg_version#*:}.dsc" qt6-base) ||
-    fail "unpacking the Qt source failed"
+    fail "unpacking the Qt source with dpkg-source (from dpkg-dev) failed"
 }
 
 # Options: static Qt and static C/C++ runtime, so the program is one .exe. Debian's source lacks the
 # bundled SQLite (so no Qt SQL) and the tablet header wintab.h (so no tablet events); with DirectWrite
 # on, the static link misses QWindowsDirectWriteFontDatabase, so the GDI font database is used.
+# A static Qt links every plugin it built into each program; the program reads only its own PNG pictures
+# (which QtGui reads without a plugin) and draws in the Fusion style, so the GIF, ICO and JPEG plugins and
+# the Windows Vista style are not built at all.
 qt_configure_options=(
   -xplatform win32-g++ -qt-host-path /usr -static -static-runtime -release
   -no-feature-sql -no-feature-dbus -no-opengl -no-feature-tabletevent
   -no-feature-direct2d -no-feature-directwrite -no-feature-directwrite3
+  -no-feature-gif -no-feature-ico -no-feature-jpeg -no-feature-style-windowsvista
   -nomake examples -nomake tests
 )
 
 build_qt() {
   local src=$cache/src/qt6-base build=$cache/build start=$SECONDS
   [ -x "$src/configure" ] || fetch_qt_source
-  say "building Qt $qt_version for Windows into $prefix (takes a while: some ten minutes on 12 cores)"
+  say "building Qt $qt_version for Windows into $prefix (takes a while: some seven minutes on 8 cores)"
   rm -rf "$build" "$prefix"
   mkdir -p "$build"
   (cd "$build" && "$src/configure" -prefix "$prefix" "${qt_configure_options[@]}" -- \
@@ -104,12 +119,15 @@ build_qt() {
   cmake --build "$build" --parallel "$jobs" || fail "building Qt for Windows failed"
   cmake --install "$build" || fail "installing Qt for Windows into $prefix failed"
   echo "$qt_pkg_version" >"$prefix/lumbo-qt-source-version"
+  echo "${qt_configure_options[*]}" >"$prefix/lumbo-qt-configure-options"
   echo "$(( SECONDS - start )) s on $jobs jobs, $(date -u +%F)" >"$prefix/lumbo-build-time"
   rm -rf "$build" "$src"
   say "Qt for Windows built in $(( SECONDS - start )) s"
 }
 
+# A Qt built from another source or with other options (an earlier checkout's) is built again.
 if [ "$(cat "$prefix/lumbo-qt-source-version" 2>/dev/null)" = "$qt_pkg_version" ] &&
+   [ "$(cat "$prefix/lumbo-qt-configure-options" 2>/dev/null)" = "${qt_configure_options[*]}" ] &&
    [ -x "$prefix/bin/qt-cmake" ]; then
   say "using Qt $qt_version for Windows from $prefix (built in $(cat "$prefix/lumbo-build-time" 2>/dev/null || echo '?'))"
 else
@@ -143,10 +161,28 @@ for dll in "${imports[@]}"; do
   done
 done
 
-# Explorer's icon and the file's version come from the .exe's resources.
+# Explorer's icon and the file's version come from the .exe's resources, and so does the application
+# manifest that Windows reads before the program starts: Windows 10 and 11 (one identifier), per-monitor
+# DPI awareness (version 2, as Qt 6 sets it itself), the user's own rights.
 resources=$($mingw-windres -i "$out/lumbo.exe" -O rc 2>/dev/null) || fail "cannot read the resources of lumbo.exe"
 grep -q 'RT_GROUP_ICON' <<<"$resources" || fail "lumbo.exe has no icon resource"
 grep -q 'VERSIONINFO' <<<"$resources" || fail "lumbo.exe has no version resource"
+manifest=$(awk '/^1 24 /{ on = 1; next } on && /^END/{ exit } on' <<<"$resources")
+[ -n "$manifest" ] || fail "lumbo.exe has no application manifest (resource 1 of type 24)"
+for declared in '<supportedOS Id=""{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}""/>' '>PerMonitorV2</dpiAwareness>' \
+                '>true/pm</dpiAware>' '<requestedExecutionLevel level=""asInvoker"" uiAccess=""false""/>'; do
+  grep -q -F "$declared" <<<"$manifest" || fail "the manifest of lumbo.exe lacks $declared"
+done
+
+# The floor the .exe's size is measured against: one window, one label, from the same Qt and flags.
+say "building the size floor (one window, one label) into $out/floor"
+"$prefix/bin/qt-cmake" -S "$root/bench/sizefloor" -B "$out/floor" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_EXE_LINKER_FLAGS=-static -DQt6HostInfo_DIR="$host_info" -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
+  >"$out/floor.log" 2>&1 && cmake --build "$out/floor" --parallel "$jobs" >>"$out/floor.log" 2>&1 &&
+  $mingw-strip -o "$out/floor.exe" "$out/floor/sizefloor.exe" || { cat "$out/floor.log" >&2; fail "building the size floor failed"; }
+exe_size=$(stat -c %s "$out/lumbo.exe")
+floor_size=$(stat -c %s "$out/floor.exe")
+ratio=$(awk -v a="$exe_size" -v b="$floor_size" 'BEGIN { printf "%.3f", a / b }')
 
 # The versions that went into this build.
 program_version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/CMakeCache.txt")
@@ -156,18 +192,36 @@ Lumbó $program_version for Windows (x86_64), built $(date -u +%F) on $(. /etc/o
 Qt $qt_version, static, from Debian's source package qt6-base $qt_pkg_version
 Compiler: MinGW-w64 GCC $(gcc_version=$(package_version g++-mingw-w64-x86-64-posix); echo "${gcc_version%%-*}"), posix threads (g++-mingw-w64-x86-64-posix $(package_version g++-mingw-w64-x86-64-posix))
 MinGW-w64 runtime: mingw-w64-x86-64-dev $(package_version mingw-w64-x86-64-dev); binutils: binutils-mingw-w64-x86-64 $(package_version binutils-mingw-w64-x86-64)
-CMake $(cmake --version | sed -n '1s/cmake version //p'), Ninja $(ninja --version)
+CMake $(cmake --version | sed -n '1s/cmake version //p'), Ninja $(ninja --version), NSIS $(makensis -VERSION)
 DLLs it loads (all part of Windows): ${imports[*]}
+Size, stripped and unsigned: lumbo.exe $exe_size bytes; the floor (one window, one label, same Qt and flags) $floor_size bytes; ${ratio}x the floor
 EOV
 
-# The ZIP: the program and the README's Windows section, with Windows line ends for Notepad.
-zip_name=lumbo-$program_version-windows-x86_64.zip
+# What the user gets beside the program: README.txt, with Windows line ends and a byte-order mark, so
+# that every Notepad reads its UTF-8 as such.
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
-# The section's pictures stay behind: the ZIP has no docs/ folder.
-awk '/^## /{ on = ($0 ~ /^## Lumbó on Windows/) } on && !/^!\[/' README.md | cat -s >"$stage/section.md"
-[ -s "$stage/section.md" ] || fail "README.md has no section '## Lumbó on Windows'"
-{ cat "$stage/section.md"; echo; echo "This copy:"; cat "$out/versions.txt"; } | sed 's/$/\r/' >"$stage/README.txt"
+{ printf '\xef\xbb\xbf'; sed "s/@VERSION@/$program_version/g; s/\$/\r/" "$root/src/resources/windows/README.txt"; } \
+  >"$stage/README.txt"
+
+# Signing, when the distributor has given a certificate (scripts/windows/sign.sh says how): the .exe
+# here, the installer and its uninstaller below.
+if [ -n "${LUMBO_SIGN_PKCS12:-}" ]; then
+  say "signing with the certificate in LUMBO_SIGN_PKCS12"
+  website=$(sed -n 's/^LUMBO_WEBSITE:STRING=//p' "$out/CMakeCache.txt")
+  LUMBO_SIGN_URL=$website scripts/windows/sign.sh "$out/lumbo.exe" || fail "signing lumbo.exe failed"
+else
+  say "not signed (no LUMBO_SIGN_PKCS12): Windows SmartScreen will name no publisher"
+fi
+
+# The installer (per user, no administrator rights) and the ZIP for those who cannot install.
+setup_name=lumbo-$program_version-windows-x86_64-setup.exe
+say "making the installer $setup_name"
+scripts/windows/installer.sh "$out/lumbo.exe" "$stage/README.txt" "$program_version" \
+  "$(sed -n 's/^LUMBO_HOLDER:STRING=//p' "$out/CMakeCache.txt")" \
+  "$(sed -n 's/^LUMBO_WEBSITE:STRING=//p' "$out/CMakeCache.txt")" "$out/$setup_name" ||
+  fail "making the installer failed"
+zip_name=lumbo-$program_version-windows-x86_64.zip
 cp "$out/lumbo.exe" "$stage/lumbo.exe"
 rm -f "$out/$zip_name"
 (cd "$stage" && TZ=UTC touch -d "@$(git -C "$root" log -1 --format=%ct 2>/dev/null || date +%s)" lumbo.exe README.txt &&
@@ -175,7 +229,8 @@ rm -f "$out/$zip_name"
 
 say "versions used:"
 sed 's/^/  /' "$out/versions.txt"
-say "done: $out/lumbo.exe ($(stat -c %s "$out/lumbo.exe") bytes, stripped, no DLLs beside it) and $out/$zip_name"
+say "done: $out/lumbo.exe ($exe_size bytes, stripped, no DLLs beside it; ${ratio}x the floor of $floor_size bytes),"
+say "      $out/$setup_name ($(stat -c %s "$out/$setup_name") bytes) and $out/$zip_name ($(stat -c %s "$out/$zip_name") bytes)"
 
 # --- 4. The test suite for Windows, under Wine ---------------------------------------------------
 if [ "$with_tests" = 1 ]; then

@@ -138,8 +138,8 @@ package() {
     set -e
     cd /root/lumbo
     scripts/install-deps.sh package
-    cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMBO_TESTS=OFF -DLUMBO_BENCH=OFF
-    cmake --build build-release
+    cmake --preset release
+    cmake --build --preset release
     cd build-release && cpack -G DEB' || return 1
   cp "$dir"/root/lumbo/build-release/lumbo_*.deb "$root/lumbo-$release.deb" && echo "made $root/lumbo-$release.deb"
 }

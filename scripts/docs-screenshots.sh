@@ -12,11 +12,13 @@ for tool in Xvfb openbox xdotool import convert; do
 done
 mkdir -p docs
 
-disp=:$(( 50 + RANDOM % 40 ))
-Xvfb "$disp" -screen 0 1280x1024x24 -dpi 96 >/dev/null 2>&1 & xvfb=$!
-trap 'kill "${app:-}" "${wm:-}" "$xvfb" 2>/dev/null || true' EXIT
-sleep 0.7
-export DISPLAY=$disp
+# Xvfb takes the first free display and writes its number to the file once it accepts clients.
+xdir=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 3>"$xdir/display" >"$xdir/xvfb.log" 2>&1 & xvfb=$!
+trap 'kill "${app:-}" "${wm:-}" "$xvfb" 2>/dev/null || true; rm -rf "$xdir"' EXIT
+for _ in $(seq 100); do [ -s "$xdir/display" ] && break; sleep 0.1; done
+[ -s "$xdir/display" ] || { echo "docs-screenshots: Xvfb did not start:" >&2; cat "$xdir/xvfb.log" >&2; exit 1; }
+export DISPLAY=:$(head -n 1 "$xdir/display")
 openbox >/dev/null 2>&1 & wm=$!
 sleep 0.7
 "$program" >/dev/null 2>&1 & app=$!

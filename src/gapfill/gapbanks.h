@@ -1,19 +1,58 @@
 #pragma once
 
+#include "shell/diagnosis.h"
+
 #include <QStringView>
 
 #include <array>
 #include <span>
 
-// The answer tables of the gap-fill exercises and the verb banks of exercise 6. Each is a constant table,
-// so no window can read one before it is filled, and a test can read them without a window.
+// The gaps of the gap-fill exercises and the persons of exercise 6. Each is a constant table, so no window
+// can read one before it is filled, and a test can read them without a window. Every fact about a gap is
+// in its row; the per-exercise tables below (the answers, the base forms, the persons' verb banks) are
+// read out of the rows.
 
-// Exercise 2: the answer of each of the 16 gaps (the table `expected` that raglista fills), the plural
-// suffix or, after an attributive adjective, nothing. Gap 15's "k" is what Solution shows; the gap itself
-// is judged together with Text2 (lastGapRight).
+// What goes into a gap is a GapKind (shell/diagnosis.h): a plural suffix, a whole verb form, a verb's
+// personal ending, or nothing (after an attributive adjective; "van" left out in the third person).
+
+// One gap of exercise 2 or 5: the word right before it in the text (its place), its answer, its kind and,
+// for a verb, the verb's base form (third person singular) and the person of the answer. Start writes the
+// base form into a prefilled gap.
+struct GapRow
+{
+    QStringView before;
+    QStringView answer;
+    GapKind kind;
+    QStringView base = {};
+    QStringView person = {};
+    bool prefilled = false;
+};
+
+// Exercise 2's 16 gaps, in the order of their numbers. Gap 15's "k" is what Solution shows; the gap
+// itself is judged together with Text2 (lastGapRight).
+std::span<const GapRow, 16> pluralGaps();
+// Exercise 5's 19 gaps, in the order of their numbers.
+std::span<const GapRow, 19> verbGaps();
+
+// One gap of exercise 6: the text right before it, the verb's base form, and the answer in each of the
+// six persons in the selector's order (Karin, én, te, mi, ti, ők); an empty answer leaves the gap empty
+// (the verb "van" is left out in the third person).
+struct PersonGap
+{
+    QStringView before;
+    QStringView base;
+    std::array<QStringView, 6> forms;
+};
+// Exercise 6's 10 gaps, in the order of their numbers.
+std::span<const PersonGap, 10> personGaps();
+// The kind of gap of exercise 6 for the person: a whole verb form, or nothing.
+GapKind kindOf(const PersonGap& gap, int person);
+
+// Exercise 2: the answer of each gap (the table `expected` that raglista fills), the plural suffix or,
+// after an attributive adjective, nothing.
 std::span<const QStringView, 16> pluralSuffixes();
 
-// Exercise 5: the answer of each of the 19 gaps (its `expected`), a whole verb form or, in an ending gap
+// Exercise 5: the answer of each gap (its `expected`), a whole verb form or, in an ending gap
 // (isEndingGap), the personal ending alone.
 std::span<const QStringView, 19> verbAnswers();
 

@@ -1,5 +1,6 @@
 #include "gapfill/gaprules.h"
 
+#include "gapfill/gapbanks.h"
 #include "shell/blanks.h"
 
 bool isRightAnswer(const QString& typed, const QString& expected)
@@ -30,10 +31,7 @@ bool lastGapRight(const QString& word, const QString& suffix)
 
 bool isEndingGap(int gap)
 {
-    switch (gap) {
-    case 2: case 4: case 6: case 8: case 11: case 12: case 14: case 15: case 16:
-        return true;
-    default:
-        return false;
-    }
+    const auto gaps = verbGaps();
+    return gap >= 0 && static_cast<std::size_t>(gap) < gaps.size()
+        && gaps[static_cast<std::size_t>(gap)].kind == GapKind::VerbEnding;
 }

@@ -1,57 +1,54 @@
 #include "sentencedrill/sentencebank.h"
 
+namespace {
+
+// clang-format off
+constexpr std::array<SentenceRow, sentenceCount> rows{{
+    {u"Ő angol fiú.", u"Ők angol fiúk."}, // 0
+    {u"Ki ez a lány?", u"Kik ezek a lányok?"}, // 1
+    {u"Milyen az új szálloda?", u"Milyenek az új szállodák?"}, // 2
+    {u"Ez régi épület.", u"Ezek régi épületek."}, // 3
+    {u"Az a fotel kényelmes.", u"Azok a fotelek kényelmesek.", u"Azok a fotelok kényelmesek."}, // 4
+    {u"Én magyar diák vagyok.", u"Mi magyar diákok vagyunk."}, // 5
+    {u"Te német orvos vagy.", u"Ti német orvosok vagytok."}, // 6
+    {u"A szoba tiszta és világos.", u"A szobák tiszták és világosak."}, // 7
+    {u"Ez a ház nem drága.", u"Ezek a házak nem drágák."}, // 8
+    {u"Az az asztal nagy, de ez kicsi.", u"Azok az asztalok nagyok, de ezek kicsik."}, // 9
+    {u"A tanár Budapesten lakik.", u"A tanárok Budapesten laknak."}, // 10
+    {u"Hol van a posta?", u"Hol vannak a posták?"}, // 11
+    {u"Ki az a magas férfi?", u"Kik azok a magas férfiak?"}, // 12
+    {u"Ez a lámpa új?", u"Ezek a lámpák újak?"}, // 13
+    {u"Te is mérnök vagy?", u"Ti is mérnökök vagytok?"}, // 14
+    {u"A kert szép és nagy.", u"A kertek szépek és nagyok."}, // 15
+    {u"Ő spanyol újságíró.", u"Ők spanyol újságírók."}, // 16
+    {u"Az étterem nem olcsó.", u"Az éttermek nem olcsók."}, // 17
+    {u"Én tanár vagyok.", u"Mi tanárok vagyunk."}, // 18
+    {u"Milyen színű a táska?", u"Milyen színűek a táskák?"}, // 19
+    {u"A fiú és a lány itt tanul.", u"A fiúk és a lányok itt tanulnak."}, // 20
+}};
+// clang-format on
+
+} // namespace
+
+std::span<const SentenceRow, sentenceCount> sentenceBank()
+{
+    return rows;
+}
+
 Sentences singularSentences()
 {
-    return {
-        QStringLiteral(u"Ő angol fiú."),
-        QStringLiteral(u"Ki ez a lány?"),
-        QStringLiteral(u"Milyen az új szálloda?"),
-        QStringLiteral(u"Ez régi épület."),
-        QStringLiteral(u"Az a fotel kényelmes."),
-        QStringLiteral(u"Én magyar diák vagyok."),
-        QStringLiteral(u"Te német orvos vagy."),
-        QStringLiteral(u"A szoba tiszta és világos."),
-        QStringLiteral(u"Ez a ház nem drága."),
-        QStringLiteral(u"Az az asztal nagy, de ez kicsi."),
-        QStringLiteral(u"A tanár Budapesten lakik."),
-        QStringLiteral(u"Hol van a posta?"),
-        QStringLiteral(u"Ki az a magas férfi?"),
-        QStringLiteral(u"Ez a lámpa új?"),
-        QStringLiteral(u"Te is mérnök vagy?"),
-        QStringLiteral(u"A kert szép és nagy."),
-        QStringLiteral(u"Ő spanyol újságíró."),
-        QStringLiteral(u"Az étterem nem olcsó."),
-        QStringLiteral(u"Én tanár vagyok."),
-        QStringLiteral(u"Milyen színű a táska?"),
-        QStringLiteral(u"A fiú és a lány itt tanul."),
-    };
+    Sentences out;
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = rows[i].singular.toString();
+    return out;
 }
 
 Sentences pluralSentences()
 {
-    return {
-        QStringLiteral(u"Ők angol fiúk."),
-        QStringLiteral(u"Kik ezek a lányok?"),
-        QStringLiteral(u"Milyenek az új szállodák?"),
-        QStringLiteral(u"Ezek régi épületek."),
-        QStringLiteral(u"Azok a fotelek kényelmesek."),
-        QStringLiteral(u"Mi magyar diákok vagyunk."),
-        QStringLiteral(u"Ti német orvosok vagytok."),
-        QStringLiteral(u"A szobák tiszták és világosak."),
-        QStringLiteral(u"Ezek a házak nem drágák."),
-        QStringLiteral(u"Azok az asztalok nagyok, de ezek kicsik."),
-        QStringLiteral(u"A tanárok Budapesten laknak."),
-        QStringLiteral(u"Hol vannak a posták?"),
-        QStringLiteral(u"Kik azok a magas férfiak?"),
-        QStringLiteral(u"Ezek a lámpák újak?"),
-        QStringLiteral(u"Ti is mérnökök vagytok?"),
-        QStringLiteral(u"A kertek szépek és nagyok."),
-        QStringLiteral(u"Ők spanyol újságírók."),
-        QStringLiteral(u"Az éttermek nem olcsók."),
-        QStringLiteral(u"Mi tanárok vagyunk."),
-        QStringLiteral(u"Milyen színűek a táskák?"),
-        QStringLiteral(u"A fiúk és a lányok itt tanulnak."),
-    };
+    Sentences out;
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = rows[i].plural.toString();
+    return out;
 }
 
 SentenceRange sentenceRange(int plus)
@@ -61,7 +58,8 @@ SentenceRange sentenceRange(int plus)
 
 bool isRightPlural(const Sentences& plurals, int item, const QString& typed)
 {
-    if (item == 4 && typed == QStringLiteral(u"Azok a fotelok kényelmesek."))
-        return true;
-    return item >= 0 && item < sentenceCount && typed == plurals[item];
+    if (item < 0 || item >= sentenceCount)
+        return false;
+    const QStringView second = rows[static_cast<std::size_t>(item)].second;
+    return typed == plurals[static_cast<std::size_t>(item)] || (!second.isEmpty() && typed == second);
 }

@@ -52,3 +52,8 @@ void DrillRun::Change()
     missed = 0;
     plus = 0;
 }
+
+void DrillRun::extend()
+{
+    plus = 1;
+}

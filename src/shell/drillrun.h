@@ -17,8 +17,8 @@ struct IndexRange
 // One run of a drill that shows one item at a time, as the word drill and exercise 4 do. The items are
 // the run's table of entries by index: an entry is retired by emptying it, and an empty entry is never
 // drawn. An item counts towards the goal, and is retired, only when it is answered right at the first
-// try; after a wrong answer it is answered again and stays in the run. The window owns the run and the
-// items, and copies onto its controls what the run says.
+// try; after a wrong answer it is answered again and stays in the run. A DrillSession holds the run over
+// the exercise's items; the window copies onto its controls what the session says.
 class DrillRun
 {
 public:
@@ -53,4 +53,6 @@ public:
     void endRun();
     // Back to the not-started state of the normal variant: every count 0, no wrong answer pending.
     void Change();
+    // The extended variant from the next Start on.
+    void extend();
 };

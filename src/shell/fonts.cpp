@@ -21,7 +21,7 @@ void registerFaces()
     QFontDatabase::families();
     for (const char* face : faces) {
         // On the desktop the resources are stored uncompressed and the font database reads the program's own
-        // copy in place; the web page's are unpacked here.
+        // copy in place; the web page's and the Windows program's are unpacked here.
         const QByteArray data = QResource(QString::fromLatin1(face)).uncompressedData();
         if (data.isEmpty() || QFontDatabase::addApplicationFontFromData(data) < 0)
             qWarning("lumbo: cannot load the font %s; the windows fall back on the system's fonts", face);

@@ -15,8 +15,9 @@ sobre::sobre(Module1& module) : QWidget(nullptr, Qt::Window), m(module)
 {
     setObjectName(QStringLiteral("sobre"));
     setAttribute(Qt::WA_DeleteOnClose);
-    // A title bar without any box: the splash cannot be closed by the learner.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // A title bar without any box: the splash cannot be closed by the learner. Its size is fixed, and so
+    // is its border on Windows.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral(u"  About Lumbó!"));
     setBackground(this, QColor(0xC0, 0xC0, 0xC0));
 

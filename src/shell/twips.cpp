@@ -210,5 +210,9 @@ void setContentSize(QWidget* content, int width, int height)
 
 void setFixedFrame(QWidget* window)
 {
-    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // On Windows a fixed size alone leaves a resizable border (which the learner could drag, uncovering
+    // an unpainted band); the dialog hint gives the thin border of a fixed-size window instead. Other
+    // platforms ignore it.
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                           | Qt::MSWindowsFixedSizeDialogHint);
 }

@@ -39,5 +39,6 @@ void keepApart(QWidget* parent);
 // Gives a window its fixed content area of width x height twips, grown just enough to hold every child.
 void setContentSize(QWidget* content, int width, int height);
 
-// A fixed-size top-level window with a title bar and a close box, but no minimise or maximise box.
+// A fixed-size top-level window with a title bar and a close box, but no minimise or maximise box, and
+// on Windows no resizable border.
 void setFixedFrame(QWidget* window);

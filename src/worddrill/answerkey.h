@@ -4,11 +4,12 @@
 
 struct WordTables;
 
-// The plural suffix of the noun at this index of the noun bank, by the bank's suffix blocks.
+// The plural suffix of the noun at this index of the noun bank (its row's suffix; the bank is ordered in
+// blocks that share one).
 QString ragok(int item);
 
-// The mark shown in front of the word: "!!", "!" or "?" where the word needs care, else empty.
-// Exercises 3/a and 3/b (drill 2 and 3) have none.
+// The mark shown in front of the word, from its row: "!!", "!" or "?" where the word needs care, else
+// empty. Exercises 3/a and 3/b (drill 2 and 3) have none.
 QString hintMark(int drill, int item);
 
 // The expected answer of the item at this index: in 1/a the noun's stem followed by its suffix, in 1/b the
@@ -18,8 +19,10 @@ QString makeSolution(int drill, int item, const WordTables& tables);
 // The learner's answer: the word box and the suffix box, each trimmed of blanks, joined.
 QString joinTyped(const QString& wordBox, const QString& suffixBox);
 
-// Whether typed is right for the item: exactly the solution, or at noun 134 either plural of "fotel".
+// Whether typed is right for the item: exactly the solution, or exactly its row's second accepted answer
+// (noun 134, "fotel", has both plurals).
 bool isRight(int drill, int item, const QString& typed, const QString& solution);
 
-// What the Solution button shows.
-QString solutionText(int item, const QString& solution);
+// What the Solution button shows for the item of exercise drill: the solution, and the second accepted
+// answer after " / " where there is one.
+QString solutionText(int item, const QString& solution, int drill = 0);

@@ -1,14 +1,30 @@
 #pragma once
 
-#include "shell/exercisewindow.h"
+#include "shell/drillwindow.h"
 #include "shell/navigation.h"
 #include "worddrill/wordrun.h"
 
 class EntryBox;
 class QLabel;
 
+// What the word drill holds at one moment, as tests and tools read it: the run's counts, and the item on
+// show with its expected answer and the banks.
+struct WordDrillState
+{
+    int item = 0;
+    int done = 0;
+    int goal = 0;
+    int missed = 0;
+    int plus = 0;
+    QString suffix;
+    QString solution;
+    QString typed;
+    QString mark;
+    WordTables tables;
+};
+
 // Exercises 1/a, 1/b, 3/a and 3/b: one word at a time, the learner adds the suffix.
-class ex06d1 : public ExerciseWindow, public WordDrillOpening
+class ex06d1 : public DrillWindow, public WordDrillOpening
 {
     Q_OBJECT
 
@@ -17,36 +33,28 @@ public:
 
     void openedAs(int variant) override;
 
-    EntryBox* Text3;     // log of the accepted answers
+    // Text3 (the log), Text2 (the suffix box), Label5 and Command9 (Plus) come with DrillWindow.
     QLabel* Label3;      // suffix badge of 3/a and 3/b
     QLabel* Label1;      // hint mark
     EntryBox* Text1;     // word box
-    EntryBox* Text2;     // suffix box
-    QLabel* Label5;      // invitation to the extended variant
-    QPushButton* Command9; // Plus
 
     // The run: banks, item on show, expected answer, progress.
-    const WordRun& run() const { return state; }
+    WordDrillState run() const;
 
 protected:
     void loadExercise() override;
     QString captionSuffix() const override;
     void switchVariant(int variant) override;
 
+    bool judge() override;
+    void showItem() override;
+    void clearAnswer() override;
+    QString solutionText() const override;
+    void changed() override;
+
 private:
-    void startClicked();
-    void solutionClicked();
-    void plusClicked();
-    void control();
-    void correct();
-    void wrong();
-    void Randi();
-    void draw(IndexRange range);
-    void endOfRun();
-    void showItem();
     void fals();
-    void Change();
     void showBadge(int variant);
 
-    WordRun state;
+    WordRun words;
 };

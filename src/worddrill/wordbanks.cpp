@@ -4,272 +4,289 @@
 
 namespace {
 
+// A noun: the word shown, the stem its plural suffix is appended to, the suffix, the hint mark, how the
+// stem differs from the word, and a second accepted plural. The answer table holds the stem.
+constexpr WordPair noun(QStringView shown, QStringView stem, QStringView suffix, QStringView mark = {},
+                        StemChange change = StemChange::None, QStringView second = {})
+{
+    return {shown, stem, stem, suffix, mark, change, second};
+}
+
+// An adjective or a place: the word shown, the whole answer (what the answer table holds), the stem and
+// the suffix it is made of, the hint mark and how the stem differs from the word.
+constexpr WordPair word(QStringView shown, QStringView answer, QStringView stem, QStringView suffix,
+                        QStringView mark = {}, StemChange change = StemChange::None)
+{
+    return {shown, answer, stem, suffix, mark, change, {}};
+}
+
+// clang-format off
 const std::array<WordPair, 135> nounPairs{{
-    {u"asztal", u"asztal"}, // 0
-    {u"bolt", u"bolt"}, // 1
-    {u"diák", u"diák"}, // 2
-    {u"kulcs", u"kulcs"}, // 3
-    {u"nadrág", u"nadrág"}, // 4
-    {u"fogas", u"fogas"}, // 5
-    {u"bútor", u"bútor"}, // 6
-    {u"polc", u"polc"}, // 7
-    {u"szék", u"szék"}, // 8
-    {u"emelet", u"emelet"}, // 9
-    {u"könyv", u"könyv"}, // 10
-    {u"ing", u"ing"}, // 11
-    {u"hegy", u"hegy"}, // 12
-    {u"szekrény", u"szekrény"}, // 13
-    {u"szendvics", u"szendvics"}, // 14
-    {u"kert", u"kert"}, // 15
-    {u"kés", u"kés"}, // 16
-    {u"egyetem", u"egyetem"}, // 17
-    {u"erkély", u"erkély"}, // 18
-    {u"ház", u"ház"}, // 19
-    {u"toll", u"toll"}, // 20
-    {u"fal", u"fal"}, // 21
-    {u"kanál", u"kanal"}, // 22
-    {u"ágy", u"ágy"}, // 23
-    {u"híd", u"hid"}, // 24
-    {u"gyümölcs", u"gyümölcs"}, // 25
-    {u"függöny", u"függöny"}, // 26
-    {u"evőeszköz", u"evőeszköz"}, // 27
-    {u"autó", u"autó"}, // 28
-    {u"taxi", u"taxi"}, // 29
-    {u"szoba", u"szobá"}, // 30
-    {u"szálloda", u"szállodá"}, // 31
-    {u"villa", u"villá"}, // 32
-    {u"tanár", u"tanár"}, // 33
-    {u"lány", u"lány"}, // 34
-    {u"múzeum", u"múzeum"}, // 35
-    {u"orvos", u"orvos"}, // 36
-    {u"templom", u"templom"}, // 37
-    {u"ablak", u"ablak"}, // 38
-    {u"autóbusz", u"autóbusz"}, // 39
-    {u"bank", u"bank"}, // 40
-    {u"bár", u"bár"}, // 41
-    {u"pályaudvar", u"pályaudvar"}, // 42
-    {u"portás", u"portás"}, // 43
-    {u"taxiállomás", u"taxiállomás"}, // 44
-    {u"telefon", u"telefon"}, // 45
-    {u"boríték", u"boríték"}, // 46
-    {u"doboz", u"doboz"}, // 47
-    {u"képeslap", u"képeslap"}, // 48
-    {u"trafik", u"trafik"}, // 49
-    {u"blúz", u"blúz"}, // 50
-    {u"újság", u"újság"}, // 51
-    {u"kabát", u"kabát"}, // 52
-    {u"kalap", u"kalap"}, // 53
-    {u"villamos", u"villamos"}, // 54
-    {u"trolibusz", u"trolibusz"}, // 55
-    {u"garázs", u"garázs"}, // 56
-    {u"gondolat", u"gondolat"}, // 57
-    {u"fiók", u"fiók"}, // 58
-    {u"park", u"park"}, // 59
-    {u"sarok", u"sark"}, // 60
-    {u"tányér", u"tányér"}, // 61
-    {u"virág", u"virág"}, // 62
-    {u"sziget", u"sziget"}, // 63
-    {u"épület", u"épület"}, // 64
-    {u"étterem", u"étterm"}, // 65
-    {u"kép", u"kép"}, // 66
-    {u"lift", u"lift"}, // 67
-    {u"pincér", u"pincér"}, // 68
-    {u"repülőtér", u"repülőter"}, // 69
-    {u"bélyeg", u"bélyeg"}, // 70
-    {u"emelet", u"emelet"}, // 71
-    {u"föld", u"föld"}, // 72
-    {u"füzet", u"füzet"}, // 73
-    {u"tér", u"ter"}, // 74
-    {u"terem", u"term"}, // 75
-    {u"pulóver", u"pulóver"}, // 76
-    {u"szint", u"szint"}, // 77
-    {u"éjjeliszekrény", u"éjjeliszekrény"}, // 78
-    {u"gáztűzhely", u"gáztűzhely"}, // 79
-    {u"hűtőszekrény", u"hűtőszekrény"}, // 80
-    {u"mosógép", u"mosógép"}, // 81
-    {u"szőnyeg", u"szőnyeg"}, // 82
-    {u"könyvtár", u"könyvtár"}, // 83
-    {u"út", u"ut"}, // 84
-    {u"áruház", u"áruház"}, // 85
-    {u"oldal", u"oldal"}, // 86
-    {u"fürdőkád", u"fürdőkád"}, // 87
-    {u"pohár", u"pohar"}, // 88
-    {u"mérnök", u"mérnök"}, // 89
-    {u"sofőr", u"sofőr"}, // 90
-    {u"tükör", u"tükr"}, // 91
-    {u"fiú", u"fiú"}, // 92
-    {u"tanárnő", u"tanárnő"}, // 93
-    {u"újságíró", u"újságíró"}, // 94
-    {u"ajtó", u"ajtó"}, // 95
-    {u"buszmegálló", u"buszmegálló"}, // 96
-    {u"folyó", u"folyó"}, // 97
-    {u"lépcső", u"lépcső"}, // 98
-    {u"parkoló", u"parkoló"}, // 99
-    {u"büfé", u"büfé"}, // 100
-    {u"rendelő", u"rendelő"}, // 101
-    {u"cipő", u"cipő"}, // 102
-    {u"megálló", u"megálló"}, // 103
-    {u"mozi", u"mozi"}, // 104
-    {u"troli", u"troli"}, // 105
-    {u"étkező", u"étkező"}, // 106
-    {u"televízió", u"televízió"}, // 107
-    {u"ebédlő", u"ebédlő"}, // 108
-    {u"kanapé", u"kanapé"}, // 109
-    {u"mosdó", u"mosdó"}, // 110
-    {u"mosogató", u"mosogató"}, // 111
-    {u"nappali", u"nappali"}, // 112
-    {u"rádió", u"rádió"}, // 113
-    {u"tévé", u"tévé"}, // 114
-    {u"vécé", u"vécé"}, // 115
-    {u"fürdőszoba", u"fürdőszobá"}, // 116
-    {u"fa", u"fá"}, // 117
-    {u"lámpa", u"lámpá"}, // 118
-    {u"posta", u"postá"}, // 119
-    {u"táska", u"táská"}, // 120
-    {u"ceruza", u"ceruzá"}, // 121
-    {u"cigaretta", u"cigarettá"}, // 122
-    {u"gyufa", u"gyufá"}, // 123
-    {u"iroda", u"irodá"}, // 124
-    {u"óra", u"órá"}, // 125
-    {u"pogácsa", u"pogácsá"}, // 126
-    {u"utca", u"utcá"}, // 127
-    {u"zsemle", u"zsemlé"}, // 128
-    {u"ruha", u"ruhá"}, // 129
-    {u"szoknya", u"szoknyá"}, // 130
-    {u"konyha", u"konyhá"}, // 131
-    {u"kamra", u"kamrá"}, // 132
-    {u"lecke", u"lecké"}, // 133
-    {u"fotel", u"fotel"}, // 134
+    noun(u"asztal", u"asztal", u"ok"), // 0
+    noun(u"bolt", u"bolt", u"ok"), // 1
+    noun(u"diák", u"diák", u"ok"), // 2
+    noun(u"kulcs", u"kulcs", u"ok"), // 3
+    noun(u"nadrág", u"nadrág", u"ok"), // 4
+    noun(u"fogas", u"fogas", u"ok"), // 5
+    noun(u"bútor", u"bútor", u"ok"), // 6
+    noun(u"polc", u"polc", u"ok"), // 7
+    noun(u"szék", u"szék", u"ek"), // 8
+    noun(u"emelet", u"emelet", u"ek"), // 9
+    noun(u"könyv", u"könyv", u"ek", u"!"), // 10
+    noun(u"ing", u"ing", u"ek"), // 11
+    noun(u"hegy", u"hegy", u"ek"), // 12
+    noun(u"szekrény", u"szekrény", u"ek"), // 13
+    noun(u"szendvics", u"szendvics", u"ek"), // 14
+    noun(u"kert", u"kert", u"ek"), // 15
+    noun(u"kés", u"kés", u"ek"), // 16
+    noun(u"egyetem", u"egyetem", u"ek"), // 17
+    noun(u"erkély", u"erkély", u"ek"), // 18
+    noun(u"ház", u"ház", u"ak"), // 19
+    noun(u"toll", u"toll", u"ak"), // 20
+    noun(u"fal", u"fal", u"ak"), // 21
+    noun(u"kanál", u"kanal", u"ak", u"!!", StemChange::Shortened), // 22
+    noun(u"ágy", u"ágy", u"ak"), // 23
+    noun(u"híd", u"hid", u"ak", u"!!", StemChange::Shortened), // 24
+    noun(u"gyümölcs", u"gyümölcs", u"ök"), // 25
+    noun(u"függöny", u"függöny", u"ök"), // 26
+    noun(u"evőeszköz", u"evőeszköz", u"ök"), // 27
+    noun(u"autó", u"autó", u"k"), // 28
+    noun(u"taxi", u"taxi", u"k"), // 29
+    noun(u"szoba", u"szobá", u"k", u"", StemChange::Lengthened), // 30
+    noun(u"szálloda", u"szállodá", u"k", u"", StemChange::Lengthened), // 31
+    noun(u"villa", u"villá", u"k", u"", StemChange::Lengthened), // 32
+    noun(u"tanár", u"tanár", u"ok"), // 33
+    noun(u"lány", u"lány", u"ok"), // 34
+    noun(u"múzeum", u"múzeum", u"ok"), // 35
+    noun(u"orvos", u"orvos", u"ok"), // 36
+    noun(u"templom", u"templom", u"ok"), // 37
+    noun(u"ablak", u"ablak", u"ok"), // 38
+    noun(u"autóbusz", u"autóbusz", u"ok"), // 39
+    noun(u"bank", u"bank", u"ok"), // 40
+    noun(u"bár", u"bár", u"ok"), // 41
+    noun(u"pályaudvar", u"pályaudvar", u"ok"), // 42
+    noun(u"portás", u"portás", u"ok"), // 43
+    noun(u"taxiállomás", u"taxiállomás", u"ok"), // 44
+    noun(u"telefon", u"telefon", u"ok"), // 45
+    noun(u"boríték", u"boríték", u"ok"), // 46
+    noun(u"doboz", u"doboz", u"ok"), // 47
+    noun(u"képeslap", u"képeslap", u"ok"), // 48
+    noun(u"trafik", u"trafik", u"ok"), // 49
+    noun(u"blúz", u"blúz", u"ok"), // 50
+    noun(u"újság", u"újság", u"ok"), // 51
+    noun(u"kabát", u"kabát", u"ok"), // 52
+    noun(u"kalap", u"kalap", u"ok"), // 53
+    noun(u"villamos", u"villamos", u"ok"), // 54
+    noun(u"trolibusz", u"trolibusz", u"ok"), // 55
+    noun(u"garázs", u"garázs", u"ok"), // 56
+    noun(u"gondolat", u"gondolat", u"ok"), // 57
+    noun(u"fiók", u"fiók", u"ok"), // 58
+    noun(u"park", u"park", u"ok"), // 59
+    noun(u"sarok", u"sark", u"ok", u"!!", StemChange::Dropped), // 60
+    noun(u"tányér", u"tányér", u"ok"), // 61
+    noun(u"virág", u"virág", u"ok"), // 62
+    noun(u"sziget", u"sziget", u"ek"), // 63
+    noun(u"épület", u"épület", u"ek"), // 64
+    noun(u"étterem", u"étterm", u"ek", u"!!", StemChange::Dropped), // 65
+    noun(u"kép", u"kép", u"ek"), // 66
+    noun(u"lift", u"lift", u"ek"), // 67
+    noun(u"pincér", u"pincér", u"ek"), // 68
+    noun(u"repülőtér", u"repülőter", u"ek", u"!!", StemChange::Shortened), // 69
+    noun(u"bélyeg", u"bélyeg", u"ek"), // 70
+    noun(u"emelet", u"emelet", u"ek"), // 71
+    noun(u"föld", u"föld", u"ek", u"!"), // 72
+    noun(u"füzet", u"füzet", u"ek"), // 73
+    noun(u"tér", u"ter", u"ek", u"!!", StemChange::Shortened), // 74
+    noun(u"terem", u"term", u"ek", u"!!", StemChange::Dropped), // 75
+    noun(u"pulóver", u"pulóver", u"ek", u"!"), // 76
+    noun(u"szint", u"szint", u"ek"), // 77
+    noun(u"éjjeliszekrény", u"éjjeliszekrény", u"ek"), // 78
+    noun(u"gáztűzhely", u"gáztűzhely", u"ek", u"!"), // 79
+    noun(u"hűtőszekrény", u"hűtőszekrény", u"ek"), // 80
+    noun(u"mosógép", u"mosógép", u"ek", u"!"), // 81
+    noun(u"szőnyeg", u"szőnyeg", u"ek"), // 82
+    noun(u"könyvtár", u"könyvtár", u"ak"), // 83
+    noun(u"út", u"ut", u"ak", u"!!", StemChange::Shortened), // 84
+    noun(u"áruház", u"áruház", u"ak"), // 85
+    noun(u"oldal", u"oldal", u"ak"), // 86
+    noun(u"fürdőkád", u"fürdőkád", u"ak"), // 87
+    noun(u"pohár", u"pohar", u"ak", u"!!", StemChange::Shortened), // 88
+    noun(u"mérnök", u"mérnök", u"ök"), // 89
+    noun(u"sofőr", u"sofőr", u"ök", u"!"), // 90
+    noun(u"tükör", u"tükr", u"ök", u"!!", StemChange::Dropped), // 91
+    noun(u"fiú", u"fiú", u"k"), // 92
+    noun(u"tanárnő", u"tanárnő", u"k"), // 93
+    noun(u"újságíró", u"újságíró", u"k"), // 94
+    noun(u"ajtó", u"ajtó", u"k"), // 95
+    noun(u"buszmegálló", u"buszmegálló", u"k"), // 96
+    noun(u"folyó", u"folyó", u"k"), // 97
+    noun(u"lépcső", u"lépcső", u"k"), // 98
+    noun(u"parkoló", u"parkoló", u"k"), // 99
+    noun(u"büfé", u"büfé", u"k"), // 100
+    noun(u"rendelő", u"rendelő", u"k"), // 101
+    noun(u"cipő", u"cipő", u"k"), // 102
+    noun(u"megálló", u"megálló", u"k"), // 103
+    noun(u"mozi", u"mozi", u"k"), // 104
+    noun(u"troli", u"troli", u"k"), // 105
+    noun(u"étkező", u"étkező", u"k"), // 106
+    noun(u"televízió", u"televízió", u"k"), // 107
+    noun(u"ebédlő", u"ebédlő", u"k"), // 108
+    noun(u"kanapé", u"kanapé", u"k"), // 109
+    noun(u"mosdó", u"mosdó", u"k"), // 110
+    noun(u"mosogató", u"mosogató", u"k"), // 111
+    noun(u"nappali", u"nappali", u"k"), // 112
+    noun(u"rádió", u"rádió", u"k"), // 113
+    noun(u"tévé", u"tévé", u"k"), // 114
+    noun(u"vécé", u"vécé", u"k"), // 115
+    noun(u"fürdőszoba", u"fürdőszobá", u"k", u"", StemChange::Lengthened), // 116
+    noun(u"fa", u"fá", u"k", u"", StemChange::Lengthened), // 117
+    noun(u"lámpa", u"lámpá", u"k", u"", StemChange::Lengthened), // 118
+    noun(u"posta", u"postá", u"k", u"", StemChange::Lengthened), // 119
+    noun(u"táska", u"táská", u"k", u"", StemChange::Lengthened), // 120
+    noun(u"ceruza", u"ceruzá", u"k", u"", StemChange::Lengthened), // 121
+    noun(u"cigaretta", u"cigarettá", u"k", u"", StemChange::Lengthened), // 122
+    noun(u"gyufa", u"gyufá", u"k", u"", StemChange::Lengthened), // 123
+    noun(u"iroda", u"irodá", u"k", u"", StemChange::Lengthened), // 124
+    noun(u"óra", u"órá", u"k", u"", StemChange::Lengthened), // 125
+    noun(u"pogácsa", u"pogácsá", u"k", u"", StemChange::Lengthened), // 126
+    noun(u"utca", u"utcá", u"k", u"", StemChange::Lengthened), // 127
+    noun(u"zsemle", u"zsemlé", u"k", u"", StemChange::Lengthened), // 128
+    noun(u"ruha", u"ruhá", u"k", u"", StemChange::Lengthened), // 129
+    noun(u"szoknya", u"szoknyá", u"k", u"", StemChange::Lengthened), // 130
+    noun(u"konyha", u"konyhá", u"k", u"", StemChange::Lengthened), // 131
+    noun(u"kamra", u"kamrá", u"k", u"", StemChange::Lengthened), // 132
+    noun(u"lecke", u"lecké", u"k", u"", StemChange::Lengthened), // 133
+    noun(u"fotel", u"fotel", u"ok", u"?", StemChange::None, u"fotelek"), // 134
 }};
 
 const std::array<WordPair, 51> adjectivePairs{{
-    {u"alacsony", u"alacsonyak"}, // 0
-    {u"új", u"újak"}, // 1
-    {u"világos", u"világosak"}, // 2
-    {u"piros", u"pirosak"}, // 3
-    {u"magas", u"magasak"}, // 4
-    {u"rossz", u"rosszak"}, // 5
-    {u"hosszú", u"hosszúak"}, // 6
-    {u"kényelmes", u"kényelmesek"}, // 7
-    {u"német", u"németek"}, // 8
-    {u"zöld", u"zöldek"}, // 9
-    {u"kék", u"kékek"}, // 10
-    {u"régi", u"régiek"}, // 11
-    {u"lengyel", u"lengyelek"}, // 12
-    {u"magyar", u"magyarok"}, // 13
-    {u"bolgár", u"bolgárok"}, // 14
-    {u"olcsó", u"olcsók"}, // 15
-    {u"jó", u"jók"}, // 16
-    {u"fekete", u"feketék"}, // 17
-    {u"csúnya", u"csúnyák"}, // 18
-    {u"drága", u"drágák"}, // 19
-    {u"divatos", u"divatosak"}, // 20
-    {u"piszkos", u"piszkosak"}, // 21
-    {u"zajos", u"zajosak"}, // 22
-    {u"amerikai", u"amerikaiak"}, // 23
-    {u"műszaki", u"műszakiak"}, // 24
-    {u"nyári", u"nyáriak"}, // 25
-    {u"csendes", u"csendesek"}, // 26
-    {u"fehér", u"fehérek"}, // 27
-    {u"hideg", u"hidegek"}, // 28
-    {u"kellemes", u"kellemesek"}, // 29
-    {u"kényelmes", u"kényelmesek"}, // 30
-    {u"kényelmetlen", u"kényelmetlenek"}, // 31
-    {u"lengyel", u"lengyelek"}, // 32
-    {u"meleg", u"melegek"}, // 33
-    {u"modern", u"modernek"}, // 34
-    {u"sötét", u"sötétek"}, // 35
-    {u"szép", u"szépek"}, // 36
-    {u"színes", u"színesek"}, // 37
-    {u"könnyű", u"könnyűek"}, // 38
-    {u"külföldi", u"külföldiek"}, // 39
-    {u"angol", u"angolok"}, // 40
-    {u"arab", u"arabok"}, // 41
-    {u"nagy", u"nagyok"}, // 42
-    {u"spanyol", u"spanyolok"}, // 43
-    {u"görög", u"görögök"}, // 44
-    {u"kicsi", u"kicsik"}, // 45
-    {u"barna", u"barnák"}, // 46
-    {u"francia", u"franciák"}, // 47
-    {u"sárga", u"sárgák"}, // 48
-    {u"szürke", u"szürkék"}, // 49
-    {u"tiszta", u"tiszták"}, // 50
+    word(u"alacsony", u"alacsonyak", u"alacsony", u"ak"), // 0
+    word(u"új", u"újak", u"új", u"ak"), // 1
+    word(u"világos", u"világosak", u"világos", u"ak"), // 2
+    word(u"piros", u"pirosak", u"piros", u"ak"), // 3
+    word(u"magas", u"magasak", u"magas", u"ak"), // 4
+    word(u"rossz", u"rosszak", u"rossz", u"ak"), // 5
+    word(u"hosszú", u"hosszúak", u"hosszú", u"ak", u"!"), // 6
+    word(u"kényelmes", u"kényelmesek", u"kényelmes", u"ek"), // 7
+    word(u"német", u"németek", u"német", u"ek"), // 8
+    word(u"zöld", u"zöldek", u"zöld", u"ek"), // 9
+    word(u"kék", u"kékek", u"kék", u"ek"), // 10
+    word(u"régi", u"régiek", u"régi", u"ek", u"!"), // 11
+    word(u"lengyel", u"lengyelek", u"lengyel", u"ek"), // 12
+    word(u"magyar", u"magyarok", u"magyar", u"ok"), // 13
+    word(u"bolgár", u"bolgárok", u"bolgár", u"ok"), // 14
+    word(u"olcsó", u"olcsók", u"olcsó", u"k"), // 15
+    word(u"jó", u"jók", u"jó", u"k"), // 16
+    word(u"fekete", u"feketék", u"feketé", u"k", u"", StemChange::Lengthened), // 17
+    word(u"csúnya", u"csúnyák", u"csúnyá", u"k", u"", StemChange::Lengthened), // 18
+    word(u"drága", u"drágák", u"drágá", u"k", u"", StemChange::Lengthened), // 19
+    word(u"divatos", u"divatosak", u"divatos", u"ak"), // 20
+    word(u"piszkos", u"piszkosak", u"piszkos", u"ak"), // 21
+    word(u"zajos", u"zajosak", u"zajos", u"ak"), // 22
+    word(u"amerikai", u"amerikaiak", u"amerikai", u"ak", u"!"), // 23
+    word(u"műszaki", u"műszakiak", u"műszaki", u"ak", u"!"), // 24
+    word(u"nyári", u"nyáriak", u"nyári", u"ak", u"!"), // 25
+    word(u"csendes", u"csendesek", u"csendes", u"ek"), // 26
+    word(u"fehér", u"fehérek", u"fehér", u"ek"), // 27
+    word(u"hideg", u"hidegek", u"hideg", u"ek"), // 28
+    word(u"kellemes", u"kellemesek", u"kellemes", u"ek"), // 29
+    word(u"kényelmes", u"kényelmesek", u"kényelmes", u"ek"), // 30
+    word(u"kényelmetlen", u"kényelmetlenek", u"kényelmetlen", u"ek"), // 31
+    word(u"lengyel", u"lengyelek", u"lengyel", u"ek"), // 32
+    word(u"meleg", u"melegek", u"meleg", u"ek"), // 33
+    word(u"modern", u"modernek", u"modern", u"ek"), // 34
+    word(u"sötét", u"sötétek", u"sötét", u"ek"), // 35
+    word(u"szép", u"szépek", u"szép", u"ek"), // 36
+    word(u"színes", u"színesek", u"színes", u"ek"), // 37
+    word(u"könnyű", u"könnyűek", u"könnyű", u"ek", u"!"), // 38
+    word(u"külföldi", u"külföldiek", u"külföldi", u"ek", u"!"), // 39
+    word(u"angol", u"angolok", u"angol", u"ok"), // 40
+    word(u"arab", u"arabok", u"arab", u"ok"), // 41
+    word(u"nagy", u"nagyok", u"nagy", u"ok", u"!!"), // 42
+    word(u"spanyol", u"spanyolok", u"spanyol", u"ok"), // 43
+    word(u"görög", u"görögök", u"görög", u"ök"), // 44
+    word(u"kicsi", u"kicsik", u"kicsi", u"k"), // 45
+    word(u"barna", u"barnák", u"barná", u"k", u"", StemChange::Lengthened), // 46
+    word(u"francia", u"franciák", u"franciá", u"k", u"", StemChange::Lengthened), // 47
+    word(u"sárga", u"sárgák", u"sárgá", u"k", u"", StemChange::Lengthened), // 48
+    word(u"szürke", u"szürkék", u"szürké", u"k", u"", StemChange::Lengthened), // 49
+    word(u"tiszta", u"tiszták", u"tisztá", u"k", u"", StemChange::Lengthened), // 50
 }};
 
 const std::array<WordPair, 71> placePairs{{
-    {u"épület", u"épületből"}, // 0
-    {u"szoba", u"szobából"}, // 1
-    {u"város", u"városból"}, // 2
-    {u"London", u"Londonból"}, // 3
-    {u"Franciaország", u"Franciaországból"}, // 4
-    {u"nappali", u"nappaliból"}, // 5
-    {u"büfé", u"büféből"}, // 6
-    {u"könyvtár", u"könyvtárból"}, // 7
-    {u"Berlin", u"Berlinből"}, // 8
-    {u"terem", u"teremből"}, // 9
-    {u"mozi", u"moziból"}, // 10
-    {u"bank", u"bankból"}, // 11
-    {u"rendelő", u"rendelőből"}, // 12
-    {u"szálloda", u"szállodából"}, // 13
-    {u"Debrecen", u"Debrecenből"}, // 14
-    {u"autó", u"autóból"}, // 15
-    {u"fürdőszoba", u"fürdőszobából"}, // 16
-    {u"ház", u"házból"}, // 17
-    {u"múzeum", u"múzeumból"}, // 18
-    {u"szekrény", u"szekrényből"}, // 19
-    {u"templom", u"templomból"}, // 20
-    {u"Németország", u"Németországból"}, // 21
-    {u"bár", u"bárból"}, // 22
-    {u"étterem", u"étteremből"}, // 23
-    {u"lift", u"liftből"}, // 24
-    {u"taxi", u"taxiból"}, // 25
-    {u"iroda", u"irodából"}, // 26
-    {u"könyvtár", u"könyvtárból"}, // 27
-    {u"trafik", u"trafikból"}, // 28
-    {u"gyár", u"gyárból"}, // 29
-    {u"áruház", u"áruházból"}, // 30
-    {u"bolt", u"boltból"}, // 31
-    {u"mozi", u"moziból"}, // 32
-    {u"garázs", u"garázsból"}, // 33
-    {u"kert", u"kertből"}, // 34
-    {u"konyha", u"konyhából"}, // 35
-    {u"lakás", u"lakásból"}, // 36
-    {u"stúdió", u"stúdióból"}, // 37
-    {u"ebédlő", u"ebédlőből"}, // 38
-    {u"fiók", u"fiókból"}, // 39
-    {u"nappali", u"nappaliból"}, // 40
-    {u"park", u"parkból"}, // 41
-    {u"sarok", u"sarokból"}, // 42
-    {u"éjjeliszekrény", u"éjjeliszekrényből"}, // 43
-    {u"hűtőszekrény", u"hűtőszekrényből"}, // 44
-    {u"Győr", u"Győrből"}, // 45
-    {u"Debrecen", u"Debrecenből"}, // 46
-    {u"Spanyolország", u"Spanyolországból"}, // 47
-    {u"Párizs", u"Párizsból"}, // 48
-    {u"Prága", u"Prágából"}, // 49
-    {u"Kairó", u"Kairóból"}, // 50
-    {u"Lengyelország", u"Lengyelországból"}, // 51
-    {u"hegy", u"hegyről"}, // 52
-    {u"tér", u"térről"}, // 53
-    {u"Magyarország", u"Magyarországról"}, // 54
-    {u"Budapest", u"Budapestről"}, // 55
-    {u"Buda", u"Budáról"}, // 56
-    {u"híd", u"hídról"}, // 57
-    {u"Szeged", u"Szegedről"}, // 58
-    {u"egyetem", u"egyetemről"}, // 59
-    {u"posta", u"postáról"}, // 60
-    {u"földszint", u"földszintről"}, // 61
-    {u"magyaróra", u"magyaróráról"}, // 62
-    {u"Margitsziget", u"Margitszigetről"}, // 63
-    {u"pályaudvar", u"pályaudvarról"}, // 64
-    {u"repülőtér", u"repülőtérről"}, // 65
-    {u"emelet", u"emeletről"}, // 66
-    {u"erkély", u"erkélyről"}, // 67
-    {u"menza", u"menzáról"}, // 68
-    {u"Pest", u"Pestről"}, // 69
-    {u"Miskolc", u"Miskolcról"}, // 70
+    word(u"épület", u"épületből", u"épület", u"ből"), // 0
+    word(u"szoba", u"szobából", u"szobá", u"ból", u"", StemChange::Lengthened), // 1
+    word(u"város", u"városból", u"város", u"ból"), // 2
+    word(u"London", u"Londonból", u"London", u"ból"), // 3
+    word(u"Franciaország", u"Franciaországból", u"Franciaország", u"ból"), // 4
+    word(u"nappali", u"nappaliból", u"nappali", u"ból"), // 5
+    word(u"büfé", u"büféből", u"büfé", u"ből"), // 6
+    word(u"könyvtár", u"könyvtárból", u"könyvtár", u"ból"), // 7
+    word(u"Berlin", u"Berlinből", u"Berlin", u"ből"), // 8
+    word(u"terem", u"teremből", u"terem", u"ből"), // 9
+    word(u"mozi", u"moziból", u"mozi", u"ból"), // 10
+    word(u"bank", u"bankból", u"bank", u"ból"), // 11
+    word(u"rendelő", u"rendelőből", u"rendelő", u"ből"), // 12
+    word(u"szálloda", u"szállodából", u"szállodá", u"ból", u"", StemChange::Lengthened), // 13
+    word(u"Debrecen", u"Debrecenből", u"Debrecen", u"ből"), // 14
+    word(u"autó", u"autóból", u"autó", u"ból"), // 15
+    word(u"fürdőszoba", u"fürdőszobából", u"fürdőszobá", u"ból", u"", StemChange::Lengthened), // 16
+    word(u"ház", u"házból", u"ház", u"ból"), // 17
+    word(u"múzeum", u"múzeumból", u"múzeum", u"ból"), // 18
+    word(u"szekrény", u"szekrényből", u"szekrény", u"ből"), // 19
+    word(u"templom", u"templomból", u"templom", u"ból"), // 20
+    word(u"Németország", u"Németországból", u"Németország", u"ból"), // 21
+    word(u"bár", u"bárból", u"bár", u"ból"), // 22
+    word(u"étterem", u"étteremből", u"étterem", u"ből"), // 23
+    word(u"lift", u"liftből", u"lift", u"ből"), // 24
+    word(u"taxi", u"taxiból", u"taxi", u"ból"), // 25
+    word(u"iroda", u"irodából", u"irodá", u"ból", u"", StemChange::Lengthened), // 26
+    word(u"könyvtár", u"könyvtárból", u"könyvtár", u"ból"), // 27
+    word(u"trafik", u"trafikból", u"trafik", u"ból"), // 28
+    word(u"gyár", u"gyárból", u"gyár", u"ból"), // 29
+    word(u"áruház", u"áruházból", u"áruház", u"ból"), // 30
+    word(u"bolt", u"boltból", u"bolt", u"ból"), // 31
+    word(u"mozi", u"moziból", u"mozi", u"ból"), // 32
+    word(u"garázs", u"garázsból", u"garázs", u"ból"), // 33
+    word(u"kert", u"kertből", u"kert", u"ből"), // 34
+    word(u"konyha", u"konyhából", u"konyhá", u"ból", u"", StemChange::Lengthened), // 35
+    word(u"lakás", u"lakásból", u"lakás", u"ból"), // 36
+    word(u"stúdió", u"stúdióból", u"stúdió", u"ból"), // 37
+    word(u"ebédlő", u"ebédlőből", u"ebédlő", u"ből"), // 38
+    word(u"fiók", u"fiókból", u"fiók", u"ból"), // 39
+    word(u"nappali", u"nappaliból", u"nappali", u"ból"), // 40
+    word(u"park", u"parkból", u"park", u"ból"), // 41
+    word(u"sarok", u"sarokból", u"sarok", u"ból"), // 42
+    word(u"éjjeliszekrény", u"éjjeliszekrényből", u"éjjeliszekrény", u"ből"), // 43
+    word(u"hűtőszekrény", u"hűtőszekrényből", u"hűtőszekrény", u"ből"), // 44
+    word(u"Győr", u"Győrből", u"Győr", u"ből"), // 45
+    word(u"Debrecen", u"Debrecenből", u"Debrecen", u"ből"), // 46
+    word(u"Spanyolország", u"Spanyolországból", u"Spanyolország", u"ból"), // 47
+    word(u"Párizs", u"Párizsból", u"Párizs", u"ból"), // 48
+    word(u"Prága", u"Prágából", u"Prágá", u"ból", u"", StemChange::Lengthened), // 49
+    word(u"Kairó", u"Kairóból", u"Kairó", u"ból"), // 50
+    word(u"Lengyelország", u"Lengyelországból", u"Lengyelország", u"ból"), // 51
+    word(u"hegy", u"hegyről", u"hegy", u"ről"), // 52
+    word(u"tér", u"térről", u"tér", u"ről"), // 53
+    word(u"Magyarország", u"Magyarországról", u"Magyarország", u"ról"), // 54
+    word(u"Budapest", u"Budapestről", u"Budapest", u"ről"), // 55
+    word(u"Buda", u"Budáról", u"Budá", u"ról", u"", StemChange::Lengthened), // 56
+    word(u"híd", u"hídról", u"híd", u"ról"), // 57
+    word(u"Szeged", u"Szegedről", u"Szeged", u"ről"), // 58
+    word(u"egyetem", u"egyetemről", u"egyetem", u"ről"), // 59
+    word(u"posta", u"postáról", u"postá", u"ról", u"", StemChange::Lengthened), // 60
+    word(u"földszint", u"földszintről", u"földszint", u"ről"), // 61
+    word(u"magyaróra", u"magyaróráról", u"magyarórá", u"ról", u"", StemChange::Lengthened), // 62
+    word(u"Margitsziget", u"Margitszigetről", u"Margitsziget", u"ről"), // 63
+    word(u"pályaudvar", u"pályaudvarról", u"pályaudvar", u"ról"), // 64
+    word(u"repülőtér", u"repülőtérről", u"repülőtér", u"ről"), // 65
+    word(u"emelet", u"emeletről", u"emelet", u"ről"), // 66
+    word(u"erkély", u"erkélyről", u"erkély", u"ről"), // 67
+    word(u"menza", u"menzáról", u"menzá", u"ról", u"", StemChange::Lengthened), // 68
+    word(u"Pest", u"Pestről", u"Pest", u"ről"), // 69
+    word(u"Miskolc", u"Miskolcról", u"Miskolc", u"ról"), // 70
 }};
-
+// clang-format on
 
 QStringList column(std::span<const WordPair> bank, QStringView WordPair::*side)
 {
@@ -295,6 +312,17 @@ std::span<const WordPair> adjectiveBank()
 std::span<const WordPair> placeBank()
 {
     return placePairs;
+}
+
+std::span<const WordPair> wordBank(int drill)
+{
+    return drill == 0 ? nounBank() : drill == 1 ? adjectiveBank() : placeBank();
+}
+
+const WordPair* wordRow(int drill, int item)
+{
+    const std::span<const WordPair> bank = wordBank(drill);
+    return item >= 0 && static_cast<std::size_t>(item) < bank.size() ? &bank[static_cast<std::size_t>(item)] : nullptr;
 }
 
 void WordTables::fonlista()

@@ -5,15 +5,30 @@
 
 #include <span>
 
-// One entry of a word bank: the word the learner is shown, and at the same place what its expected
-// answer is made from (the noun's stem, the adjective's plural, the place with its suffix).
+// How the stem before the suffix differs from the word shown.
+enum class StemChange {
+    None,       // the suffix follows the word as it is shown
+    Lengthened, // the final a or e becomes á or é (szoba: szobá-k)
+    Shortened,  // a long vowel of the last syllable becomes short (kanál: kanal-ak)
+    Dropped,    // the vowel of the last syllable drops out (sarok: sark-ok)
+};
+
+// One item of a word bank, every fact about it in one row: the word the learner is shown, the entry the
+// answer table holds at its index (the noun's stem, or the whole answer of an adjective or a place), the
+// stem and the suffix the expected answer is made of, the hint mark shown before the word, how the stem
+// differs from the word, and a second accepted answer where there is one.
 struct WordPair
 {
     QStringView shown;
     QStringView answer;
+    QStringView stem;
+    QStringView suffix;
+    QStringView mark;
+    StemChange change = StemChange::None;
+    QStringView second;
 };
 
-// The three banks, each kept as one table of pairs so that a word and its answer cannot slip apart.
+// The three banks, each kept as one table of rows so that a word and its answer cannot slip apart.
 std::span<const WordPair> nounBank();      // 135 nouns, in blocks that share a plural suffix
 std::span<const WordPair> adjectiveBank(); // 51 adjectives
 std::span<const WordPair> placeBank();     // 71 places: 0-51 take -ból/-ből, 52-70 take -ról/-ről
@@ -45,3 +60,8 @@ struct WordTables
     // The table the expected answers come from: nounStems, adjectivePlurals or placeForms.
     const QStringList& answerTable(int drill) const;
 };
+
+// The bank of exercise drill: nouns (0), adjectives (1) or places (2 and 3).
+std::span<const WordPair> wordBank(int drill);
+// The row of the item at this index of exercise drill's bank; nullptr outside the bank.
+const WordPair* wordRow(int drill, int item);

@@ -16,57 +16,48 @@ int runGoal(int drill, int plus)
     return runRange(drill, plus).size();
 }
 
-void WordRun::start(int drill)
+void WordRun::fill()
 {
     tables.fill(drill);
-    DrillRun::start(runGoal(drill, plus));
 }
 
-DrillRun::Drawn WordRun::draw(Random& random, int drill, IndexRange range)
+IndexRange WordRun::range(int plus) const
 {
-    const QStringList& shown = tables.shownTable(drill);
-    const Drawn drawn = DrillRun::draw(random, range, std::span<const QString>(shown.constData(), static_cast<std::size_t>(shown.size())));
-    if (drawn != Drawn::Item)
-        return drawn;
+    return runRange(drill, plus);
+}
+
+std::span<QString> WordRun::entries()
+{
+    QStringList& shown = tables.shownTable(drill);
+    return {shown.data(), static_cast<std::size_t>(shown.size())};
+}
+
+void WordRun::prepare(int item)
+{
     if (drill == 0)
         suffix = ragok(item);
     solution = makeSolution(drill, item, tables);
     mark = hintMark(drill, item);
-    return drawn;
 }
 
-DrillRun::Drawn WordRun::Randi(Random& random, int drill)
+void WordRun::clear()
 {
-    return draw(random, drill, runRange(drill, plus));
-}
-
-void WordRun::endRun()
-{
-    DrillRun::endRun();
     mark.clear();
 }
 
-QString WordRun::word(int drill) const
+QString WordRun::logEntry(int /*item*/, bool counted) const
 {
-    const QStringList& shown = tables.shownTable(drill);
-    return item < shown.size() ? shown.at(item) : QString();
-}
-
-bool WordRun::control(int drill, const QString& wordBox, const QString& suffixBox)
-{
-    typed = joinTyped(wordBox, suffixBox);
-    return isRight(drill, item, typed, solution);
-}
-
-QString WordRun::correct(int drill)
-{
-    QStringList& shown = tables.shownTable(drill);
-    const bool counted = DrillRun::correct(std::span<QString>(shown.data(), static_cast<std::size_t>(shown.size())));
     return solution + (counted ? QStringLiteral("; ") : QStringLiteral("*; "));
 }
 
-void WordRun::Change()
+QString WordRun::word(int item) const
 {
-    DrillRun::Change();
-    mark.clear();
+    const QStringList& shown = tables.shownTable(drill);
+    return item >= 0 && item < shown.size() ? shown.at(item) : QString();
+}
+
+bool WordRun::control(int item, const QString& wordBox, const QString& suffixBox)
+{
+    typed = joinTyped(wordBox, suffixBox);
+    return isRight(drill, item, typed, solution);
 }

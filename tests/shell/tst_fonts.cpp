@@ -48,8 +48,13 @@ private Q_SLOTS:
         // outlines and hinting): its header, checksum and revision included, is the one in use.
         const QResource stored(QStringLiteral(":/fonts/%1.ttf").arg(resource));
         QVERIFY(stored.isValid());
+#ifdef Q_OS_WIN
+        // Windows' font database copies a face when it registers it, so the .exe carries them compressed.
+        QCOMPARE(stored.compressionAlgorithm(), QResource::ZlibCompression);
+#else
         // Stored uncompressed, the font database reads the program's own copy in place.
         QCOMPARE(stored.compressionAlgorithm(), QResource::NoCompression);
+#endif
         const QRawFont compiledIn(stored.uncompressedData(), 12);
         QVERIFY(compiledIn.isValid());
         QCOMPARE(QRawFont::fromFont(font).fontTable("head"), compiledIn.fontTable("head"));

@@ -2,7 +2,8 @@
 # picks itself) with openbox as the window manager, and a fresh Wine prefix, all in one temporary
 # folder that wine_session_stop removes again.
 #   wine_session_start   sets DISPLAY, WINEPREFIX and WINE_SESSION (the folder), starts X and openbox,
-#                        and lets Wine make its prefix
+#                        and lets Wine make its prefix; with LUMBO_WINE_DPI set (96, 120, 144, ...) the
+#                        Windows programs see a screen of that many dots per inch
 #   wine_session_stop    ends Wine, openbox and X, and removes the folder
 
 WINE64=${WINE64:-/usr/lib/wine/wine64}
@@ -10,6 +11,10 @@ WINESERVER=${WINESERVER:-/usr/lib/wine/wineserver}
 
 wine_session_start() {
   local i
+  if [ ! -x "$WINE64" ] || [ ! -x "$WINESERVER" ]; then
+    echo "wine session: Wine is not installed (no $WINE64 or $WINESERVER); scripts/install-deps.sh wine installs it" >&2
+    return 1
+  fi
   WINE_SESSION=$(mktemp -d "${TMPDIR:-/tmp}/lumbo-wine.XXXXXX")
   # -displayfd: Xvfb takes the first free display and writes its number when it is ready.
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WINE_SESSION/display" \
@@ -31,11 +36,22 @@ wine_session_start() {
   export WINEPREFIX=$WINE_SESSION/prefix WINEARCH=win64
   export WINEDEBUG=${WINEDEBUG:--all}
   # No Mono and no Gecko: Wine would offer to download them, and nothing here needs them.
-  export WINEDLLOVERRIDES="mscoree,mshtml="
+  # Nor winemenubuilder: it would copy Start-menu shortcuts that a test installs into the desktop's menus
+  # of the Linux user, outside the prefix.
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   "$WINE64" wineboot --init >"$WINE_SESSION/wineboot.log" 2>&1 || true
   "$WINESERVER" -w
   [ -d "$WINEPREFIX/drive_c/windows/system32" ] ||
     { echo "wine session: Wine could not make its prefix" >&2; cat "$WINE_SESSION/wineboot.log" >&2; return 1; }
+  if [ -n "${LUMBO_WINE_DPI:-}" ]; then
+    # Where winecfg puts it; read when a program starts its first window, so set before any runs.
+    "$WINE64" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$LUMBO_WINE_DPI" /f \
+      >>"$WINE_SESSION/wineboot.log" 2>&1 &&
+    "$WINE64" reg add 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' /v LogPixels \
+      /t REG_DWORD /d "$LUMBO_WINE_DPI" /f >>"$WINE_SESSION/wineboot.log" 2>&1 ||
+      { echo "wine session: cannot set $LUMBO_WINE_DPI DPI" >&2; cat "$WINE_SESSION/wineboot.log" >&2; return 1; }
+    "$WINESERVER" -w
+  fi
   # Wine's own services start with the first Windows program and inherit its output; if that were a
   # test's, the test would look unfinished until they end. A command prompt waiting on an input that
   # never comes starts them here, with their output in the session's log, and keeps them running.
@@ -48,6 +64,10 @@ wine_session_start() {
   # goes to the log either way).
   "$WINE64" cmd.exe /c exit >>"$WINE_SESSION/services.log" 2>&1 </dev/null ||
     { echo "wine session: Wine does not run programs" >&2; cat "$WINE_SESSION/services.log" >&2; return 1; }
+  # So does the desktop process (explorer.exe /desktop), which the first program that makes a window
+  # starts (winemenubuilder did it during wineboot before it was turned off above): rundll32 makes a
+  # hidden window of its own.
+  "$WINE64" rundll32.exe user32.dll,GetDesktopWindow >>"$WINE_SESSION/services.log" 2>&1 </dev/null || true
 }
 
 wine_session_stop() {

@@ -2,6 +2,7 @@
 #include "worddrill/answerkey.h"
 #include "support/scriptedrandom.h"
 #include "worddrill/wordbanks.h"
+#include "shell/drillsession.h"
 #include "worddrill/wordrun.h"
 
 #include <QSet>
@@ -36,19 +37,22 @@ bool suffixFollows(const QString& word, const QString& form)
     return (last == u'a' || last == u'e') && form.startsWith(lengthened);
 }
 
-// Right answers until the run ends; returns the indices in the order they were shown.
-QList<int> answerEveryItemRight(WordRun& run, Random& random, int drill)
+// One exercise of the word drill without its window: its items and a run over them.
+struct WordDrill
 {
-    QList<int> shown;
-    run.start(drill);
-    while (run.Randi(random, drill) == DrillRun::Drawn::Item) {
-        shown.append(run.item);
-        if (shown.size() > 200)
-            break;
-        run.correct(drill);
+    // The exercise drill (0 = 1/a, 1 = 1/b, 2 = 3/a, 3 = 3/b), in the extended variant when plus is 1.
+    explicit WordDrill(int exercise, int plus = 0) : drill(exercise)
+    {
+        if (plus == 1)
+            session.plus();
     }
-    return shown;
-}
+    const DrillRun& run() const { return session.run(); }
+
+    ScriptedRandom random;
+    int drill;
+    WordRun words{drill};
+    DrillSession session{words, random};
+};
 
 } // namespace
 
@@ -125,16 +129,14 @@ private Q_SLOTS:
 
     void fillRestoresRetiredEntriesOnly()
     {
-        WordRun run;
-        ScriptedRandom random;
-        run.start(3);
-        random.scriptIndices({55}, 52, 61);
-        QCOMPARE(run.Randi(random, 3), DrillRun::Drawn::Item);
-        run.correct(3);
-        QCOMPARE(run.tables.places.at(55), QString());
-        QCOMPARE(run.tables.placeForms.at(55), QStringLiteral(u"Budapestről"));
-        run.start(3);
-        QCOMPARE(run.tables.places.at(55), QStringLiteral("Budapest"));
+        WordDrill d(3);
+        d.random.scriptIndices({55}, 52, 61);
+        QCOMPARE(d.session.start(), DrillRun::Drawn::Item);
+        d.session.correct();
+        QCOMPARE(d.words.tables.places.at(55), QString());
+        QCOMPARE(d.words.tables.placeForms.at(55), QStringLiteral(u"Budapestről"));
+        d.session.start();
+        QCOMPARE(d.words.tables.places.at(55), QStringLiteral("Budapest"));
     }
 
     void ragokAtBlockEdges_data()
@@ -224,11 +226,10 @@ private Q_SLOTS:
         QFETCH(QString, wordBox);
         QFETCH(QString, suffixBox);
         QFETCH(bool, right);
-        WordRun run;
-        run.tables.fill(drill);
-        run.item = item;
-        run.solution = makeSolution(drill, item, run.tables);
-        QCOMPARE(run.control(drill, wordBox, suffixBox), right);
+        WordRun run(drill);
+        run.fill();
+        run.prepare(item);
+        QCOMPARE(run.control(item, wordBox, suffixBox), right);
     }
 
     void solutionText_data()
@@ -269,23 +270,31 @@ private Q_SLOTS:
         QFETCH(int, plus);
         QFETCH(int, lower);
         QFETCH(int, upper);
-        WordRun run;
-        run.plus = plus;
-        ScriptedRandom random;
-        const QList<int> shown = answerEveryItemRight(run, random, drill);
-        QCOMPARE(run.goal, upper - lower + 1);
-        QCOMPARE(run.done, run.goal);
-        QCOMPARE(shown.size(), run.goal);
+        WordDrill d(drill, plus);
+        // The counts as the run ends, before the end of the run clears them.
+        int done = -1;
+        int goal = -1;
+        QList<int> shown;
+        for (DrillRun::Drawn drawn = d.session.start(); drawn == DrillRun::Drawn::Item && shown.size() <= 200;) {
+            shown.append(d.run().item);
+            drawn = d.session.correct().drawn;
+            done = d.run().done;
+            goal = d.run().goal;
+        }
+        QCOMPARE(goal, upper - lower + 1);
+        QCOMPARE(done, goal);
+        QCOMPARE(shown.size(), goal);
         QList<int> sorted = shown;
         std::sort(sorted.begin(), sorted.end());
         QList<int> range(upper - lower + 1);
         std::iota(range.begin(), range.end(), lower);
         QCOMPARE(sorted, range);
-        QCOMPARE(random.reseeds, random.draws);
-        run.endRun();
-        QCOMPARE(run.goal, 0);
-        QCOMPARE(run.done, 0);
-        QCOMPARE(run.Randi(random, drill), DrillRun::Drawn::RunOver);
+        QCOMPARE(d.random.reseeds, d.random.draws);
+        d.session.endRun();
+        QCOMPARE(d.run().goal, 0);
+        QCOMPARE(d.run().done, 0);
+        QVERIFY(!d.session.running());
+        QVERIFY(d.session.controls().restart);
     }
 
     // In single precision a value just below 1 scales to one past the range; it stays on the last index.
@@ -305,83 +314,73 @@ private Q_SLOTS:
         QFETCH(int, drill);
         QFETCH(int, plus);
         QFETCH(QString, word);
-        WordRun run;
-        run.plus = plus;
-        run.start(drill);
-        ScriptedRandom random;
-        random.script = {0.99999999};
-        QCOMPARE(run.Randi(random, drill), DrillRun::Drawn::Item);
-        QCOMPARE(random.draws, 1);
-        QCOMPARE(run.item, runRange(drill, plus).upper);
-        QCOMPARE(run.word(drill), word);
+        WordDrill d(drill, plus);
+        d.random.script = {0.99999999};
+        QCOMPARE(d.session.start(), DrillRun::Drawn::Item);
+        QCOMPARE(d.random.draws, 1);
+        QCOMPARE(d.run().item, runRange(drill, plus).upper);
+        QCOMPARE(d.words.word(d.run().item), word);
     }
 
     void retiredEntriesAreDrawnAgainUntilAnOpenOne()
     {
-        WordRun run;
-        ScriptedRandom random;
-        run.start(1);
-        random.scriptIndices({5, 5, 5, 7}, 0, 19);
-        QCOMPARE(run.Randi(random, 1), DrillRun::Drawn::Item);
-        run.correct(1);
-        QCOMPARE(run.Randi(random, 1), DrillRun::Drawn::Item);
-        QCOMPARE(run.item, 7);
-        QCOMPARE(run.word(1), QStringLiteral(u"kényelmes"));
-        QCOMPARE(random.draws, 4);
-        QCOMPARE(random.reseeds, 4);
+        WordDrill d(1);
+        d.random.scriptIndices({5, 5, 5, 7}, 0, 19);
+        QCOMPARE(d.session.start(), DrillRun::Drawn::Item);
+        QCOMPARE(d.session.correct().drawn, DrillRun::Drawn::Item);
+        QCOMPARE(d.run().item, 7);
+        QCOMPARE(d.words.word(d.run().item), QStringLiteral(u"kényelmes"));
+        QCOMPARE(d.random.draws, 4);
+        QCOMPARE(d.random.reseeds, 4);
     }
 
     void duplicatesAreSeparateItems()
     {
-        WordRun run;
-        ScriptedRandom random;
-        run.start(2);
-        random.scriptIndices({10}, 0, 14);
-        QCOMPARE(run.Randi(random, 2), DrillRun::Drawn::Item);
-        run.correct(2);
-        QCOMPARE(run.tables.places.at(10), QString());
-        QCOMPARE(run.tables.places.at(32), QStringLiteral("mozi"));
+        WordDrill d(2);
+        d.random.scriptIndices({10}, 0, 14);
+        QCOMPARE(d.session.start(), DrillRun::Drawn::Item);
+        d.session.correct();
+        QCOMPARE(d.words.tables.places.at(10), QString());
+        QCOMPARE(d.words.tables.places.at(32), QStringLiteral("mozi"));
     }
 
     // Right after a wrong answer: logged with "*", neither retired nor counted, drawable again at once.
     void wrongThenRightStaysInTheRun()
     {
-        WordRun run;
-        ScriptedRandom random;
-        run.start(0);
-        random.scriptIndices({30, 30}, 0, 32);
-        QCOMPARE(run.Randi(random, 0), DrillRun::Drawn::Item);
-        QCOMPARE(run.solution, QStringLiteral(u"szobák"));
-        QVERIFY(!run.control(0, QStringLiteral("szoba"), QStringLiteral("k")));
-        run.wrong();
-        QVERIFY(run.control(0, QStringLiteral(u"szobá"), QStringLiteral("k")));
-        QCOMPARE(run.correct(0), QStringLiteral(u"szobák*; "));
-        QCOMPARE(run.missed, 0);
-        QCOMPARE(run.done, 0);
-        QCOMPARE(run.tables.nouns.at(30), QStringLiteral("szoba"));
-        QCOMPARE(run.Randi(random, 0), DrillRun::Drawn::Item);
-        QCOMPARE(run.item, 30);
-        QCOMPARE(run.correct(0), QStringLiteral(u"szobák; "));
-        QCOMPARE(run.done, 1);
+        WordDrill d(0);
+        d.random.scriptIndices({30, 30}, 0, 32);
+        QCOMPARE(d.session.start(), DrillRun::Drawn::Item);
+        QCOMPARE(d.words.solution, QStringLiteral(u"szobák"));
+        QVERIFY(!d.words.control(d.run().item, QStringLiteral("szoba"), QStringLiteral("k")));
+        d.session.wrong();
+        QVERIFY(d.words.control(d.run().item, QStringLiteral(u"szobá"), QStringLiteral("k")));
+        const DrillSession::Accepted again = d.session.correct();
+        QCOMPARE(again.entry, QStringLiteral(u"szobák*; "));
+        QCOMPARE(d.run().missed, 0);
+        QCOMPARE(d.run().done, 0);
+        QCOMPARE(d.words.tables.nouns.at(30), QStringLiteral("szoba"));
+        QCOMPARE(again.drawn, DrillRun::Drawn::Item);
+        QCOMPARE(d.run().item, 30);
+        QCOMPARE(d.session.correct().entry, QStringLiteral(u"szobák; "));
+        QCOMPARE(d.run().done, 1);
+        QCOMPARE(d.session.log(), QStringLiteral(u"szobák*; szobák; "));
     }
 
     void changeDropsTheRun()
     {
-        WordRun run;
-        ScriptedRandom random;
-        run.plus = 1;
-        run.start(0);
-        QCOMPARE(run.Randi(random, 0), DrillRun::Drawn::Item);
-        run.correct(0);
-        QCOMPARE(run.Randi(random, 0), DrillRun::Drawn::Item);
-        run.wrong();
-        run.Change();
-        QCOMPARE(run.done, 0);
-        QCOMPARE(run.goal, 0);
-        QCOMPARE(run.missed, 0);
-        QCOMPARE(run.plus, 0);
-        QCOMPARE(run.item, 0);
-        QCOMPARE(run.Randi(random, 0), DrillRun::Drawn::RunOver);
+        WordDrill d(0, 1);
+        QCOMPARE(d.session.start(), DrillRun::Drawn::Item);
+        QCOMPARE(d.session.correct().drawn, DrillRun::Drawn::Item);
+        d.session.wrong();
+        d.session.Change();
+        QCOMPARE(d.run().done, 0);
+        QCOMPARE(d.run().goal, 0);
+        QCOMPARE(d.run().missed, 0);
+        QCOMPARE(d.run().plus, 0);
+        QCOMPARE(d.run().item, 0);
+        QVERIFY(!d.session.running());
+        QVERIFY(!d.session.showing());
+        QCOMPARE(d.session.log(), QString());
     }
 };
 

@@ -1,0 +1,173 @@
+#include "shell/drillwindow.h"
+
+#include "shell/entrybox.h"
+#include "shell/look.h"
+#include "shell/module1.h"
+#include "shell/twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+FrameSettings drillFrame()
+{
+    FrameSettings s;
+    s.headingName = QStringLiteral("Label2");
+    s.charName = QStringLiteral("Command11");
+    s.helpName = QStringLiteral("Label6");
+    s.closeFocusesEnd = true;
+    s.howTo = QStringLiteral(
+        "Click the \"Start\" button and put your solution in the gap. Then press the \"Enter\" key. Go on.");
+    return s;
+}
+
+DrillWindow::DrillWindow(Module1& module, FrameSettings frame, DrillItems& items)
+    : ExerciseWindow(module, std::move(frame)), steps(items, module.random())
+{}
+
+void DrillWindow::makeLog(const QFont& font, const QRect& pixels)
+{
+    Text3 = new EntryBox(content());
+    Text3->setObjectName(QStringLiteral("Text3"));
+    Text3->setFont(font);
+    Text3->setLog();
+    place(Text3, pixels);
+}
+
+void DrillWindow::makeAnswerBox(const QFont& font, const QRect& pixels, const QString& name, const QString& description)
+{
+    Text2 = new EntryBox(content());
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setFont(font);
+    Text2->setSmall();
+    Text2->setColors(Qt::white, Qt::black);
+    place(Text2, pixels);
+    Text2->setAccessibleName(name);
+    Text2->setAccessibleDescription(description);
+}
+
+void DrillWindow::makePlus(const QFont& font, Qt::Alignment alignment, const QColor& background,
+                           const QRect& labelPixels, const QRect& buttonPixels)
+{
+    Label5 = makeLabel(content(), QStringLiteral("Label5"),
+                       QStringLiteral(" If you want to practise with an extended variant  of this exercise, click the "
+                                      "\"Plus\" button:"),
+                       font, alignment);
+    Label5->setWordWrap(true);
+    setBackground(Label5, background);
+    setSingleBorder(Label5);
+    place(Label5, labelPixels);
+
+    Command9 = makeButton(content(), QStringLiteral("Command9"), QStringLiteral("&Plus"));
+    Command9->setFont(uiFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    place(Command9, buttonPixels);
+    Command9->setAccessibleDescription(QStringLiteral("Switches to the extended variant of this exercise"));
+}
+
+void DrillWindow::finishDrill()
+{
+    setCharFocusTarget(Text2);
+    connect(Command1, &QPushButton::clicked, this, &DrillWindow::startClicked);
+    connect(Command2, &QPushButton::clicked, this, &DrillWindow::nextClicked);
+    connect(Command4, &QPushButton::clicked, this, &DrillWindow::solutionClicked);
+    connect(Command9, &QPushButton::clicked, this, &DrillWindow::plusClicked);
+    finishLayout();
+}
+
+void DrillWindow::showControls()
+{
+    const DrillControls& c = steps.controls();
+    Command1->setText(c.restart ? QStringLiteral("&Restart") : QStringLiteral("&Start"));
+    Label5->setVisible(c.plusShown);
+    Command9->setVisible(c.plusShown);
+    Command9->setEnabled(c.plusEnabled);
+    Command2->setEnabled(c.answering);
+    Command4->setEnabled(c.answering);
+    // Start last: the focus has been moved off it by then where it is disabled.
+    Command1->setEnabled(c.startEnabled);
+}
+
+void DrillWindow::startClicked()
+{
+    const DrillRun::Drawn result = steps.start();
+    Text3->setText(QString());
+    if (result == DrillRun::Drawn::Item)
+        showItem();
+    // The Char button of exercise 4 waits for the first Start.
+    charButton->show();
+    Text2->setFocus(Qt::OtherFocusReason);
+    showControls();
+    if (result == DrillRun::Drawn::RunOver)
+        endOfRun();
+}
+
+void DrillWindow::nextClicked()
+{
+    // Next is enabled only while a run is on; without one there is nothing to check.
+    if (!steps.running())
+        return;
+    if (judge())
+        correct();
+    else
+        wrong();
+}
+
+void DrillWindow::correct()
+{
+    const DrillSession::Accepted accepted = steps.correct();
+    Text3->appendText(accepted.entry);
+    clearAnswer();
+    Text2->setFocus(Qt::OtherFocusReason);
+    drawn(accepted.drawn);
+}
+
+void DrillWindow::wrong()
+{
+    steps.wrong();
+    Module1& m = module();
+    m.beep();
+    m.warn(this, m.msgWrong);
+}
+
+void DrillWindow::drawn(DrillRun::Drawn result)
+{
+    switch (result) {
+    case DrillRun::Drawn::Item: showItem(); break;
+    case DrillRun::Drawn::RunOver: endOfRun(); break;
+    case DrillRun::Drawn::Nothing: break;
+    }
+}
+
+void DrillWindow::endOfRun()
+{
+    // The buttons change once the learner has closed the message.
+    module().warn(this, module().msgDone);
+    steps.endRun();
+    showControls();
+    showItem();
+    Command1->setFocus(Qt::OtherFocusReason);
+}
+
+void DrillWindow::solutionClicked()
+{
+    module().warn(this, solutionText());
+    if (solutionFocusesAnswer())
+        Text2->setFocus(Qt::OtherFocusReason);
+}
+
+void DrillWindow::Change()
+{
+    steps.Change();
+    showControls();
+    clearAnswer();
+    showItem();
+    Text3->setText(QString());
+    changed();
+}
+
+void DrillWindow::plusClicked()
+{
+    Change();
+    steps.plus();
+    Command1->setFocus(Qt::OtherFocusReason);
+    showControls();
+}
