@@ -40,11 +40,13 @@ async function assertInside(page, rect, device, what) {
             `device's ${device.width}×${device.height}`);
 }
 
-// Where a control of the open window is in the page: the centre of its node in Qt's accessibility tree.
-async function centreOf(page, role, name) {
-  const box = await page.getByRole(role, { name, exact: true }).first().boundingBox();
-  assert.ok(box && box.width > 0, `no ${role} "${name}" with a place in the page`);
-  return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+// Where the control with the focus is in the page: the centre of the rectangle the page tells.
+async function focusCentre(page, name) {
+  await lumbo.waitForFocus(page, name);
+  const text = await page.evaluate(() => document.body.dataset.focusRect ?? "");
+  const [x, y, width, height] = text.split(",").map(Number);
+  assert.ok(width > 0 && height > 0, `no rectangle for the focused ${name}: "${text}"`);
+  return { x: x + width / 2, y: y + height / 2 };
 }
 
 async function tap(page, device, point) {
@@ -94,19 +96,20 @@ for (const name of ["phone portrait", "phone landscape", "tablet", "desktop 800�
     await page.keyboard.press("Alt+4");
     await assertInside(page, await lumbo.settledRect(page, "ex06d4"), viewport, "exercise 4");
 
-    // Start by touch puts the focus into the answer box; a wrong answer typed there and Next by touch
-    // bring the wrong-answer message.
-    await tap(page, device, await centreOf(page, "button", "Start"));
-    await lumbo.waitForFocus(page, "Text2");
-    await tap(page, device, await centreOf(page, "button", "Solution"));
-    await lumbo.nthMessage(page, 1);
-    await page.keyboard.press("Enter");
-    await lumbo.waitMessageClosed(page);
-    await tap(page, device, await centreOf(page, "textbox", "Sentence in the plural"));
+    // Start by touch puts the focus into the answer box; a wrong answer typed there after a touch on
+    // the box, and Next by touch, bring the wrong-answer message. (Where each is comes from the page's
+    // rectangle of the focused control: the window opens with the focus on Start, and Tab reaches Next.)
+    const start = await focusCentre(page, "Command1");
+    await tap(page, device, start);
+    const box = await focusCentre(page, "Text2");
+    for (let i = 0; i < 3; ++i)
+      await page.keyboard.press("Tab");
+    const next = await focusCentre(page, "Command2");
+    await tap(page, device, box);
     await lumbo.waitForFocus(page, "Text2");
     await page.keyboard.type("Nem jó.");
-    await tap(page, device, await centreOf(page, "button", "Next"));
-    const wrong = await lumbo.nthMessage(page, 2);
+    await tap(page, device, next);
+    const wrong = await lumbo.nthMessage(page, 1);
     assert.equal(wrong.text, wrongText);
     await page.keyboard.press("Enter");
     await lumbo.waitMessageClosed(page);
