@@ -5,13 +5,19 @@
 #   scripts/build-wasm.sh          installs what is missing, builds Qt for WebAssembly once (cached),
 #                                  then the program; the page ends up in build-wasm/page/
 #
-# The toolchain comes from Debian's own packages: its emscripten, and Qt's base module built from the
-# Debian source package of exactly the Qt version installed on the host (the host's moc, rcc and uic
-# generate code for the web build, so the two must match). That Qt goes to a cache folder outside the
-# tree and is reused by every later run:
+# The page is built with Qt 6.8 and a Debian 13 toolchain: Qt's base module built from Debian 13's source
+# package (qt6-base 6.8.2) with Debian 13's emscripten, and the host tools (moc, rcc, uic) of exactly that
+# Qt. On Debian 13 or later they come from the system itself. On an earlier release (Debian 12, Ubuntu)
+# the script makes a minimal Debian 13 system with debootstrap once, in the cache folder, and runs itself
+# inside it (chroot, so it needs root or sudo there); the source tree is mounted into it, so the page
+# ends up in the same place. The desktop builds stay on each system's own Qt.
+# Qt for WebAssembly goes to a cache folder outside the tree and is reused by every later run:
 #   ${LUMBO_WASM_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/lumbo}/qt-wasm-<Qt version>-<options hash>/
+# (inside the Debian 13 system: its own /root/.cache/lumbo). Our changes to Qt's source are the patches
+# in web/qt-patches/, applied in the order of their names; each says why.
 # Environment: LUMBO_WASM_JOBS (parallel jobs, default: all cores), LUMBO_WASM_CACHE (the cache folder),
-# LUMBO_WASM_BUILD (the build folder, default build-wasm).
+# LUMBO_WASM_BUILD (the build folder, default build-wasm), LUMBO_MIRROR (the Debian mirror for the
+# Debian 13 system, default http://deb.debian.org/debian).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 here=$PWD
@@ -21,6 +27,53 @@ say() { echo "build-wasm: $*"; }
 jobs=${LUMBO_WASM_JOBS:-$(nproc)}
 cache=${LUMBO_WASM_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/lumbo}
 out=${LUMBO_WASM_BUILD:-build-wasm}
+release=trixie        # Debian 13: Qt 6.8.2 and emscripten 3.1.69
+qt_minimum=6.8
+
+# --- on an earlier system: a Debian 13 system to build in ----------------------------------------------
+os_id=$(. /etc/os-release 2>/dev/null && echo "${ID:-}")
+os_version=$(. /etc/os-release 2>/dev/null && echo "${VERSION_ID:-0}")
+if [ -z "${LUMBO_WASM_INSIDE:-}" ] && ! { [ "$os_id" = debian ] && [ "${os_version%%.*}" -ge 13 ] 2>/dev/null; }; then
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null 2>&1 || fail "building in a Debian 13 system needs root (chroot) or sudo"
+    say "making and entering a Debian 13 system needs root: running this script through sudo"
+    exec sudo --preserve-env=LUMBO_WASM_JOBS,LUMBO_WASM_CACHE,LUMBO_WASM_BUILD,LUMBO_MIRROR \
+      LUMBO_WASM_OWNER="$(id -u):$(id -g)" LUMBO_WASM_CACHE="$cache" "$0" "$@"
+  fi
+  if ! command -v debootstrap >/dev/null 2>&1; then
+    say "installing debootstrap"
+    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -q --no-install-recommends \
+      debootstrap debian-archive-keyring || fail "apt-get could not install debootstrap"
+  fi
+  system=$cache/chroot-$release
+  mirror=${LUMBO_MIRROR:-http://deb.debian.org/debian}
+  if [ ! -x "$system/usr/bin/apt-get" ]; then
+    say "making a minimal Debian 13 ($release) system in $system (once)"
+    rm -rf "$system.tmp" && mkdir -p "$cache"
+    debootstrap --variant=minbase --keyring=/usr/share/keyrings/debian-archive-keyring.gpg \
+      "$release" "$system.tmp" "$mirror" >"$cache/debootstrap-$release.log" 2>&1 ||
+      { tail -n 20 "$cache/debootstrap-$release.log" >&2; fail "debootstrap $release failed (log: $cache/debootstrap-$release.log)"; }
+    mv "$system.tmp" "$system"
+  fi
+  cp /etc/resolv.conf "$system/etc/resolv.conf"
+  mounted=()
+  unmount() { for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount -l "${mounted[i]}" 2>/dev/null || true; done; }
+  trap unmount EXIT
+  mountpoint -q "$system/proc" || { mount -t proc proc "$system/proc" && mounted+=("$system/proc"); }
+  mountpoint -q "$system/dev" || { mount --bind /dev "$system/dev" && mounted+=("$system/dev"); }
+  # The source tree at the same path inside, so that the build folder and the messages name the same
+  # places as outside.
+  mkdir -p "$system$here"
+  mountpoint -q "$system$here" || { mount --bind "$here" "$system$here" && mounted+=("$system$here"); }
+  say "building inside the Debian 13 system $system"
+  rc=0
+  chroot "$system" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    HOME=/root LANG=C.UTF-8 LUMBO_WASM_INSIDE=1 LUMBO_WASM_JOBS="$jobs" LUMBO_WASM_BUILD="$out" \
+    LUMBO_WASM_DESCRIBE="$(git -C "$here" describe --always --dirty 2>/dev/null || echo '?')" \
+    bash "$here/scripts/build-wasm.sh" "$@" || rc=$?
+  [ -z "${LUMBO_WASM_OWNER:-}" ] || chown -R "$LUMBO_WASM_OWNER" "$out" 2>/dev/null || true
+  exit $rc
+fi
 
 command -v dpkg-query >/dev/null 2>&1 && command -v apt-get >/dev/null 2>&1 ||
   fail "this script sets up its toolchain from Debian's packages and needs Debian 12 or later (or Ubuntu)."
@@ -33,9 +86,10 @@ fi
 
 # --- packages ---------------------------------------------------------------------------------------
 # emscripten brings clang, lld, binaryen and node-acorn (its JavaScript optimiser parses with acorn);
-# dpkg-dev unpacks the Qt source package; the rest builds Qt and the program (the fonts the windows use are
-# in the source tree).
-packages=(emscripten node-acorn dpkg-dev cmake ninja-build python3 qt6-base-dev qt6-base-dev-tools xz-utils)
+# dpkg-dev unpacks the Qt source package and patch applies our changes; brotli makes the compressed copies
+# of the page's files; the rest builds Qt and the program (the fonts the windows use are in the source tree).
+packages=(emscripten node-acorn dpkg-dev cmake ninja-build python3 qt6-base-dev qt6-base-dev-tools xz-utils patch
+  debian-archive-keyring brotli)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -50,7 +104,9 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 qt_deb_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)   # e.g. 6.4.2+dfsg-10
-qt_version=${qt_deb_version%%[+~-]*}                            # e.g. 6.4.2
+qt_version=${qt_deb_version%%[+~-]*}                            # e.g. 6.8.2
+dpkg --compare-versions "$qt_version" ge "$qt_minimum" ||
+  fail "the page needs Qt $qt_minimum or later; this system has Qt $qt_version (Debian 13 has 6.8.2)"
 em_version=$(cat /usr/share/emscripten/emscripten-version.txt 2>/dev/null | tr -d '"[:space:]')
 [ -n "$em_version" ] || fail "cannot read the version of Debian's emscripten"
 host_info_dir=$(dirname "$(dpkg -L qt6-base-dev | grep -m1 '/cmake/Qt6HostInfo/Qt6HostInfoConfig.cmake$')")
@@ -96,8 +152,10 @@ qt_options+=(-no-feature-style-stylesheet -no-feature-style-windows
   -no-feature-mimetype-database -no-feature-pdf -no-feature-movie
   -no-feature-imageformat_ppm -no-feature-imageformat_xbm -no-feature-gif -no-feature-jpeg -no-feature-ico)
 qt_cmake_options=("-DQt6HostInfo_DIR=$host_info_dir")
-options_hash=$(printf '%s\n' "$qt_deb_version" "$em_version" "${qt_options[@]}" "${qt_cmake_options[@]}" |
-  sha256sum | cut -c1-8)
+qt_patches=("$here"/web/qt-patches/*.patch)
+[ -e "${qt_patches[0]}" ] || qt_patches=()
+options_hash=$( (printf '%s\n' "$qt_deb_version" "$em_version" "${qt_options[@]}" "${qt_cmake_options[@]}"
+  cat "${qt_patches[@]}" /dev/null) | sha256sum | cut -c1-8)
 qt_prefix=$cache/qt-wasm-$qt_version-$options_hash
 
 if [ ! -x "$qt_prefix/bin/qt-cmake" ]; then
@@ -138,12 +196,20 @@ if [ ! -x "$qt_prefix/bin/qt-cmake" ]; then
     mv "$cache/src/qt6-base-$qt_version"* "$src_root.tmp" && mv "$src_root.tmp" "$src_root"
   fi
 
+  # Our changes to Qt, on a copy of the source, so that the unpacked package stays as Debian has it.
+  qt_src=$cache/src/qt6-base-$qt_deb_version-$options_hash
+  rm -rf "$qt_src" && cp -a "$src_root" "$qt_src.tmp"
+  for p in "${qt_patches[@]}"; do
+    say "applying ${p#"$here"/}"
+    patch -d "$qt_src.tmp" -p1 --forward --batch --quiet <"$p" || fail "the patch $p does not apply to qt6-base $qt_deb_version"
+  done
+  mv "$qt_src.tmp" "$qt_src"
   qt_build=$cache/qt-wasm-build-$qt_version-$options_hash
   say "building Qt $qt_version for WebAssembly with emscripten $em_version into $qt_prefix"
   say "(once; about ten minutes on eight cores; log: $qt_build.log)"
   rm -rf "$qt_build" && mkdir -p "$qt_build"
   if ! (cd "$qt_build" &&
-      "$src_root/configure" -prefix "$qt_prefix" "${qt_options[@]}" -- "${qt_cmake_options[@]}" &&
+      "$qt_src/configure" -prefix "$qt_prefix" "${qt_options[@]}" -- "${qt_cmake_options[@]}" &&
       cmake --build . --parallel "$jobs" &&
       cmake --install .) >"$qt_build.log" 2>&1; then
     tail -n 30 "$qt_build.log" >&2
@@ -153,8 +219,9 @@ if [ ! -x "$qt_prefix/bin/qt-cmake" ]; then
     echo "Qt $qt_version (Debian source package qt6-base $qt_deb_version)"
     echo "Emscripten $em_version (Debian package emscripten $(dpkg-query -W -f='${Version}' emscripten))"
     echo "configure ${qt_options[*]} -- ${qt_cmake_options[*]}"
+    for p in "${qt_patches[@]}"; do echo "patched with ${p#"$here"/}"; done
   } >"$qt_prefix/lumbo-build.txt"
-  rm -rf "$qt_build"
+  rm -rf "$qt_build" "$qt_src"
 fi
 
 # --- the program ---------------------------------------------------------------------------------------
@@ -168,27 +235,53 @@ if [ -f "$out/CMakeCache.txt" ] && ! grep -qx "Qt6_DIR:PATH=$qt_prefix/lib/cmake
   say "the folder $out was built with another Qt; building it afresh"
   rm -rf "$out"
 fi
+# Debian's Qt turns off the automatic import of static plugins for applications; without it the page has
+# no platform plugin ("Could not find the Qt platform plugin "wasm"").
 "$qt_prefix/bin/qt-cmake" -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DLUMBO_TESTS=OFF -DLUMBO_BENCH=OFF -DLUMBO_FUZZ=OFF \
+  -DLUMBO_TESTS=OFF -DLUMBO_BENCH=OFF -DLUMBO_FUZZ=OFF -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
   "-DCMAKE_CXX_LINKER_LAUNCHER=env;NODE_PATH=$NODE_PATH" || fail "configuring the web build failed"
 cmake --build "$out" --parallel "$jobs" --target lumbo || fail "building the web build failed"
 
+# --- the floor -----------------------------------------------------------------------------------------
+# The web benchmark's floor (bench/webfloor: one window, one label), with the same Qt and link options.
+say "building the benchmark's floor page with $qt_prefix"
+"$qt_prefix/bin/qt-cmake" -S bench/webfloor -B "$out/floor" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF "-DCMAKE_CXX_LINKER_LAUNCHER=env;NODE_PATH=$NODE_PATH" >/dev/null ||
+  fail "configuring the floor page failed"
+cmake --build "$out/floor" --parallel "$jobs" || fail "building the floor page failed"
+
 # --- the page ----------------------------------------------------------------------------------------
-# Our own page around the program (web/), the program and Qt's loader: nothing else is served.
-page=$out/page
-rm -rf "$page" && mkdir -p "$page"
-bin=$out/src
-for f in lumbo.js lumbo.wasm qtloader.js; do
-  [ -f "$bin/$f" ] || fail "the build left no $bin/$f"
-  cp "$bin/$f" "$page/"
-done
-cp web/index.html web/ended.html "$page/"
-cp src/resources/pictures/icon48.png "$page/"
+# page FOLDER BUILT: our own page around a program (web/), the program and Qt's loader: nothing else is
+# served. The build's name versions the files for the service worker (a new build replaces the kept files
+# at the next visit); the page shows the progress against lumbo.wasm's size. Compressed copies lie beside
+# the files, for a server that sends them as they are (see the README).
+page() {
+  local page=$1 bin=$2 f
+  rm -rf "$page" && mkdir -p "$page"
+  for f in lumbo.js lumbo.wasm qtloader.js; do
+    [ -f "$bin/$f" ] || fail "the build left no $bin/$f"
+    cp "$bin/$f" "$page/"
+  done
+  cp web/ended.html web/manifest.webmanifest src/resources/pictures/icon48.png src/resources/pictures/lumbo.png "$page/"
+  build=$(cat "$page/lumbo.wasm" "$page/lumbo.js" "$page/qtloader.js" web/index.html web/sw.js web/ended.html |
+    sha256sum | cut -c1-12)
+  sed -e "s/@LUMBO_WASM_BYTES@/$(stat -c %s "$page/lumbo.wasm")/g" -e "s/@LUMBO_BUILD@/$build/g" \
+    web/index.html >"$page/index.html"
+  sed -e "s/@LUMBO_BUILD@/$build/g" web/sw.js >"$page/sw.js"
+  for f in "$page"/*.wasm "$page"/*.js "$page"/*.html "$page"/*.webmanifest; do
+    gzip -9 -n -k "$f"
+    brotli -q 11 -k "$f"
+  done
+}
+page "$out/floor-page" "$out/floor"
+page "$out/page" "$out/src"
 {
   cat "$qt_prefix/lumbo-build.txt"
   echo "Node.js $(node --version 2>/dev/null || echo '?') (runs emscripten's JavaScript steps)"
-  echo "Lumbó $(git -C "$here" describe --always --dirty 2>/dev/null || echo '?')"
+  echo "Built on $(. /etc/os-release && echo "$PRETTY_NAME")"
+  echo "Lumbó ${LUMBO_WASM_DESCRIBE:-$(git -C "$here" describe --always --dirty 2>/dev/null || echo '?')}, page build $build"
 } >"$out/versions.txt"
 cat "$out/versions.txt"
-say "done: the page is the folder $page (open index.html); serve it with any web server, for example"
-say "  python3 -m http.server -b 127.0.0.1 -d $page 8000   and open http://127.0.0.1:8000/"
+say "done: the page is the folder $out/page. Serve it with any web server (opened as a file from the disk,"
+say "the browser does not let it load its program), for example"
+say "  python3 -m http.server -b 127.0.0.1 -d $out/page 8000   and open http://127.0.0.1:8000/"

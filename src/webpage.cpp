@@ -2,9 +2,11 @@
 
 #include "shell/module1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -102,8 +104,45 @@ EM_JS(void, lumbo_page_window, (const char* name), {
         shown[window_] = performance.now();
 });
 
-EM_JS(void, lumbo_page_focus, (const char* name), {
+// The control with the focus, and its rectangle on the program's screen, so that the page can keep it in
+// view when a phone's keyboard covers part of the page.
+EM_JS(void, lumbo_page_focus, (const char* name, int x, int y, int width, int height), {
     document.body.dataset.focus = UTF8ToString(name);
+    if (typeof window.lumboFocusRect === "function")
+        window.lumboFocusRect(x, y, width, height);
+});
+
+// The focused window's outer rectangle (title bar included) and the size that the largest window shown
+// so far needs, on the program's screen: the page scales the screen down when that does not fit, and
+// tells tests where the window is in the page.
+EM_JS(void, lumbo_page_layout, (int x, int y, int width, int height, int needWidth, int needHeight), {
+    if (typeof window.lumboLayout === "function")
+        window.lumboLayout({ x, y, width, height }, { width: needWidth, height: needHeight });
+});
+
+// Whether a run is going: the page asks before it is left (reloaded, closed, navigated away) only then.
+EM_JS(void, lumbo_page_run, (int going), {
+    if (going)
+        document.body.dataset.run = "1";
+    else
+        delete document.body.dataset.run;
+});
+
+// Qt builds the browser's accessibility tree of the windows only once its hidden "Enable Screen Reader"
+// button has been pressed (one per window, inside the screen's shadow tree); the page presses it, so that
+// every window's buttons, boxes and labels are named there from the start. 1 when it was pressed.
+EM_JS(int, lumbo_page_accessible, (), {
+    for (const host of document.querySelectorAll("#qt-shadow-container")) {
+        const root = host.shadowRoot;
+        if (!root)
+            continue;
+        for (const button of root.querySelectorAll("button"))
+            if (button.textContent === "Enable Screen Reader") {
+                button.click();
+                return 1;
+            }
+    }
+    return 0;
 });
 
 bool ended = false;
@@ -129,21 +168,32 @@ PageStacking::PageStacking()
 {
     qApp->installEventFilter(this);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { restack(); });
-    connect(qApp, &QApplication::focusChanged, this, [](QWidget*, QWidget* now) {
-        lumbo_page_focus(now ? now->objectName().toUtf8().constData() : "");
-    });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
+    // A page that is resized or turned re-centres its windows, as a desktop whose screen changes would.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        connect(screen, &QScreen::geometryChanged, this, [this] { recentre(); });
     // On the desktop the program ends when its last window has been closed; a page would stay empty.
     QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, [] { endPage(); });
 }
 
 bool PageStacking::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((event->type() != QEvent::Show && event->type() != QEvent::Hide) || !watched->isWidgetType())
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::Show && type != QEvent::Hide && type != QEvent::Move && type != QEvent::Resize) ||
+        !watched->isWidgetType())
         return false;
     auto* window = static_cast<QWidget*>(watched);
     if (!window->isWindow())
         return false;
-    if (event->type() == QEvent::Hide) {
+    if (type == QEvent::Move || type == QEvent::Resize) {
+        if (window->isVisible())
+            reportLater();
+        return false;
+    }
+    if (type == QEvent::Hide) {
+        if (running.removeIf([window](const QPointer<QWidget>& w) { return !w || w == window; }))
+            lumbo_page_run(running.isEmpty() ? 0 : 1);
+        reportLater();
         // A desktop gives the focus back to the window below a closed one (a message box's owner); the
         // page's compositor leaves it nowhere, and the keys would go nowhere.
         QTimer::singleShot(0, this, [this] {
@@ -154,6 +204,11 @@ bool PageStacking::eventFilter(QObject* watched, QEvent* event)
         });
         return false;
     }
+    // Qt's page puts a control into the browser's accessibility tree when it is shown, inside its
+    // window's part of the page; a control shown before its window had that part is left out. Once the
+    // window is up, its controls are announced again.
+    if (accessible)
+        QTimer::singleShot(0, window, [this, window] { announce(window); });
     // Qt for the web shows every window full-screen; the program's windows keep their own size and
     // place, as on the desktop (before anything of it is drawn).
     if (window->windowState().testFlag(Qt::WindowFullScreen))
@@ -210,18 +265,108 @@ void PageStacking::restack()
         window->windowHandle()->raise();
     if (focused && Module1::isTopMost(focused))
         focus->raise();
-    if (QWindow* modal = QGuiApplication::modalWindow())
+    // A compositor that keeps the windows on top in a band of their own raises a window only inside its
+    // band: a message box, menu, list or tooltip must be in the top band to come above a window kept on
+    // top. They are never below anything, so they always get the hint.
+    if (QWindow* modal = QGuiApplication::modalWindow()) {
+        modal->setFlag(Qt::WindowStaysOnTopHint);
         modal->raise();
+    }
     // Menus, combo-box lists and tooltips open above the window they belong to, which was just raised.
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && window->windowHandle() &&
-            (window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip))
+        if (window->isVisible() && window->windowHandle() && isPopup(window)) {
+            window->windowHandle()->setFlag(Qt::WindowStaysOnTopHint);
             window->windowHandle()->raise();
+        }
     if (focused) {
         const QString name = focused->objectName().isEmpty() ? QString::fromLatin1(focused->metaObject()->className())
                                                              : focused->objectName();
         lumbo_page_window(name.toUtf8().constData());
     }
+    report();
+}
+
+void PageStacking::announce(QWidget* window)
+{
+    if (!window->isVisible())
+        return;
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* widget : widgets) {
+        if (!widget->isVisible())
+            continue;
+        QAccessibleEvent shown(widget, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
+}
+
+bool PageStacking::isPopup(const QWidget* window)
+{
+    return window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip;
+}
+
+void PageStacking::recentre()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->objectName() != QLatin1String("hatter") && !isPopup(window) &&
+            !window->isMaximized() && !window->isFullScreen())
+            Module1::center(window);
+    report();
+}
+
+void PageStacking::reportLater()
+{
+    if (reportPending)
+        return;
+    reportPending = true;
+    QTimer::singleShot(0, this, [this] {
+        reportPending = false;
+        report();
+    });
+}
+
+void PageStacking::report()
+{
+    // Qt's screen-reader button comes with a window's first showing: looked for until it has been pressed.
+    if (!accessible) {
+        accessible = lumbo_page_accessible() != 0;
+        if (accessible)
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->isVisible())
+                    announce(window);
+    }
+    QWidget* focused = nullptr;
+    const QWindow* focus = QGuiApplication::focusWindow();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || !window->windowHandle() || window->objectName() == QLatin1String("hatter") ||
+            isPopup(window))
+            continue;
+        // The window's frame as the page draws it (the widget's own frame geometry leaves out a title
+        // bar that it has not been told of).
+        largest = largest.expandedTo(window->windowHandle()->frameGeometry().size());
+        if (window->windowHandle() == focus)
+            focused = window;
+    }
+    const QRect rect = focused ? focused->windowHandle()->frameGeometry() : QRect();
+    lumbo_page_layout(rect.x(), rect.y(), rect.width(), rect.height(), largest.width(), largest.height());
+    focusMoved(QApplication::focusWidget());
+}
+
+void PageStacking::focusMoved(QWidget* now)
+{
+    QRect rect;
+    if (now) {
+        rect = QRect(now->mapToGlobal(QPoint(0, 0)), now->size());
+        // Typing into a box of a window is a run going in it: leaving the page would lose it.
+        auto* box = qobject_cast<QTextEdit*>(now);
+        QWidget* window = now->window();
+        if (box && !box->isReadOnly() && window->objectName() != QLatin1String("hatter") && !running.contains(window)) {
+            running.append(window);
+            lumbo_page_run(1);
+        }
+    }
+    lumbo_page_focus(now ? now->objectName().toUtf8().constData() : "", rect.x(), rect.y(), rect.width(),
+                     rect.height());
 }
 
 void endPage()

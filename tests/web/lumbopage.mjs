@@ -17,10 +17,15 @@ const types = {
   ".wasm": "application/wasm",
   ".png": "image/png",
   ".svg": "image/svg+xml",
+  ".webmanifest": "application/manifest+json",
 };
 
-// A static file server on a free port of 127.0.0.1, as any web server would serve the folder.
-export async function serve(dir = pageDir) {
+// A static file server on a free port of 127.0.0.1, as any web server would serve the folder. With
+// `compressed`, it sends the compressed copy beside a file (name.br or name.gz) when the browser accepts
+// it, as a server set up for precompressed files does. `requests` counts the requests it answered.
+export async function serve(dir = pageDir, { compressed = false } = {}) {
+  const sockets = new Set();
+  const served = { requests: 0, files: [] };
   const server = createServer(async (request, response) => {
     const url = new URL(request.url, "http://127.0.0.1");
     const name = decodeURIComponent(url.pathname === "/" ? "/index.html" : url.pathname);
@@ -29,17 +34,42 @@ export async function serve(dir = pageDir) {
       response.writeHead(403).end();
       return;
     }
-    try {
-      const body = await readFile(file);
-      response.writeHead(200, { "Content-Type": types[path.extname(file)] ?? "application/octet-stream" });
-      response.end(body);
-    } catch {
-      response.writeHead(404).end();
+    served.requests += 1;
+    served.files.push(name);
+    const headers = { "Content-Type": types[path.extname(file)] ?? "application/octet-stream" };
+    const accepted = String(request.headers["accept-encoding"] ?? "");
+    const candidates = compressed ? [["br", ".br"], ["gzip", ".gz"]].filter(([coding]) => accepted.includes(coding)) : [];
+    for (const [coding, suffix] of [...candidates, [null, ""]]) {
+      try {
+        const body = await readFile(file + suffix);
+        if (coding)
+          headers["Content-Encoding"] = coding;
+        headers["Content-Length"] = body.length;
+        response.writeHead(200, headers);
+        response.end(body);
+        return;
+      } catch {
+        // no such copy
+      }
     }
+    response.writeHead(404).end();
+  });
+  server.on("connection", (socket) => {
+    sockets.add(socket);
+    socket.on("close", () => sockets.delete(socket));
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   const { port } = server.address();
-  return { url: `http://127.0.0.1:${port}/`, close: () => new Promise((resolve) => server.close(resolve)) };
+  return {
+    url: `http://127.0.0.1:${port}/`,
+    served,
+    // Stops listening and drops the browser's open connections, as a server that has gone away.
+    close: () => new Promise((resolve) => {
+      server.close(resolve);
+      for (const socket of sockets)
+        socket.destroy();
+    }),
+  };
 }
 
 // The system's Chromium: $LUMBO_CHROMIUM, or chromium (or chromium-browser, google-chrome) on PATH.
@@ -56,14 +86,15 @@ export function findChromium() {
   throw new Error("no Chromium found: install it (Debian: chromium) or set LUMBO_CHROMIUM");
 }
 
-// Headless, with WebGL drawn in software (Qt draws its windows with WebGL), and without the background
-// connections that a machine without network would refuse.
+// Headless, without a GPU and without the background connections that a machine without network would
+// refuse, in a fresh profile of its own; Chromium's sandbox stays on unless the test runs as root.
 export async function launch() {
   return chromium.launch({
     executablePath: findChromium(),
     headless: true,
+    chromiumSandbox: typeof process.getuid === "function" && process.getuid() !== 0,
     args: [
-      "--use-gl=swiftshader",
+      "--disable-gpu",
       "--disable-background-networking",
       "--disable-component-update",
       "--disable-sync",
@@ -73,9 +104,21 @@ export async function launch() {
   });
 }
 
-// Opens the page and waits until the program shows the window called `name` (its objectName).
-export async function open(browser, url, { width = 1280, height = 900, name = "alap" } = {}) {
-  const page = await browser.newPage({ viewport: { width, height } });
+// Devices the page is tried on: a phone in portrait and landscape (touch, three device pixels to the CSS
+// pixel), a tablet, and small and large desktop browser windows.
+export const devices = {
+  "phone portrait": { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  "phone landscape": { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  tablet: { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+  "desktop 800×500": { viewport: { width: 800, height: 500 } },
+  desktop: { viewport: { width: 1280, height: 900 } },
+};
+
+// Opens the page and waits until the program shows the window called `name` (its objectName). The page
+// gets a browser context of its own (pass `device` for one of `devices`, or `context` to share one).
+export async function open(browser, url, { width = 1280, height = 900, name = "alap", device, context } = {}) {
+  context ??= await browser.newContext(device ?? { viewport: { width, height } });
+  const page = await context.newPage();
   const problems = [];
   page.on("pageerror", (error) => problems.push(String(error)));
   page.on("console", (message) => {
@@ -84,7 +127,78 @@ export async function open(browser, url, { width = 1280, height = 900, name = "a
   });
   await page.goto(url + "index.html");
   await waitForWindow(page, name);
-  return { page, problems };
+  return { page, problems, context };
+}
+
+// The open window's outer rectangle in CSS pixels, as the page tells it: { x, y, width, height }.
+export async function windowRect(page) {
+  const text = await page.evaluate(() => document.body.dataset.windowRect ?? "");
+  const [x, y, width, height] = text.split(",").map(Number);
+  return { x, y, width, height };
+}
+
+// Waits until the page has told the rectangle of the window called `name` and it has stayed the same for
+// a moment (the page re-centres and scales after a window opens or the viewport changes).
+export async function settledRect(page, name) {
+  await waitForWindow(page, name);
+  let last = "";
+  for (let tries = 0; tries < 50; ++tries) {
+    const now = await page.evaluate(() => document.body.dataset.windowRect ?? "");
+    if (now && now === last)
+      return windowRect(page);
+    last = now;
+    await page.waitForTimeout(150);
+  }
+  throw new Error(`the rectangle of ${name} did not settle (${last})`);
+}
+
+// The accessibility tree of the page as the browser has it (through the DevTools protocol), without the
+// ignored nodes: [{ role, name, description }].
+export async function accessibleNodes(page) {
+  const session = await devtools(page);
+  const { nodes } = await session.send("Accessibility.getFullAXTree");
+  return nodes.filter((node) => !node.ignored).map((node) => ({
+    role: node.role?.value ?? "", name: node.name?.value ?? "", description: node.description?.value ?? "",
+  }));
+}
+
+// Sends text the way an input method delivers it, through the DevTools protocol: "compose" updates a
+// composition letter by letter and then commits the whole, "commit" commits the whole text at once
+// (a predictive keyboard, a phrase picked from a list).
+export async function inputMethod(page, text, how) {
+  const session = await devtools(page);
+  if (how === "compose") {
+    let shown = "";
+    for (const c of text) {
+      shown += c;
+      await session.send("Input.imeSetComposition", { text: shown, selectionStart: shown.length,
+                                                       selectionEnd: shown.length });
+    }
+  }
+  await session.send("Input.insertText", { text });
+}
+
+// A dead key and then a letter, as a layout with dead keys gives them a page: the dead key reports
+// "Dead" and types nothing; the letter after it arrives composed.
+export async function deadKey(page, deadCode, letter) {
+  const session = await devtools(page);
+  await session.send("Input.dispatchKeyEvent", { type: "keyDown", key: "Dead", code: deadCode,
+                                                 windowsVirtualKeyCode: 222 });
+  await session.send("Input.dispatchKeyEvent", { type: "keyUp", key: "Dead", code: deadCode,
+                                                 windowsVirtualKeyCode: 222 });
+  await session.send("Input.dispatchKeyEvent", { type: "keyDown", key: letter, code: "KeyA", text: letter,
+                                                 unmodifiedText: letter, windowsVirtualKeyCode: 65 });
+  await session.send("Input.dispatchKeyEvent", { type: "keyUp", key: letter, code: "KeyA",
+                                                 windowsVirtualKeyCode: 65 });
+}
+
+// Slows the page's network down as a slow mobile line does (bytes per second, milliseconds).
+export async function throttle(page, { bytesPerSecond, latency }) {
+  const session = await devtools(page);
+  await session.send("Network.enable");
+  await session.send("Network.emulateNetworkConditions", {
+    offline: false, latency, downloadThroughput: bytesPerSecond, uploadThroughput: bytesPerSecond,
+  });
 }
 
 export async function waitForWindow(page, name, timeout = 60000) {
@@ -199,4 +313,44 @@ export async function typeHungarian(page, text) {
       await session.send("Input.dispatchKeyEvent", { type: "keyUp", key: "Shift", code: "ShiftLeft",
                                                      windowsVirtualKeyCode: 16 });
   }
+}
+
+// A finger put down at `from`, moved to `to` in steps and lifted, through the DevTools protocol.
+export async function touchDrag(page, from, to, steps = 10) {
+  const session = await devtools(page);
+  await session.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [from] });
+  for (let i = 1; i <= steps; ++i) {
+    const point = { x: from.x + (to.x - from.x) * i / steps, y: from.y + (to.y - from.y) * i / steps };
+    await session.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [point] });
+    await page.waitForTimeout(20);
+  }
+  await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+}
+
+// Waits until `predicate` (run in the page, may be async) returns a true value: Playwright's
+// waitForFunction takes the promise of an async predicate for a true value.
+export async function waitUntil(page, predicate, arg, { timeout = 60000, interval = 250 } = {}) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    if (await page.evaluate(predicate, arg))
+      return;
+    if (Date.now() > end)
+      throw new Error(`waitUntil: ${timeout} ms exceeded for ${predicate}`);
+    await page.waitForTimeout(interval);
+  }
+}
+
+// Waits until the service worker keeps the files of the build `name` (the page's own when not given),
+// and only those.
+export async function waitKept(page, name) {
+  name ??= (await page.content()).match(/const build = "([0-9a-f]{12})"/)?.[1];
+  if (!name)
+    throw new Error("no build name in the page");
+  await waitUntil(page, async (build) => {
+    const names = await caches.keys();
+    if (names.length !== 1 || names[0] !== `lumbo-${build}`)
+      return false;
+    return !!(await (await caches.open(names[0])).match(`lumbo.wasm?v=${build}`));
+  }, name);
+  return name;
 }

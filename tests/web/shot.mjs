@@ -1,16 +1,20 @@
 // Takes a screenshot of the web build in headless Chromium for the README: the main menu, or the window
-// given after pressing the keys given (for example: docs/web.png ex06d2 Alt+2 Alt+S).
+// given after pressing the keys given (for example: docs/web.png ex06d2 Alt+2 Alt+S). LUMBO_DEVICE names
+// one of the devices of lumbopage.mjs ("phone portrait", "tablet", ...); a desktop window otherwise.
 //   node tests/web/shot.mjs OUT.png [window [key...]]
 import * as lumbo from "./lumbopage.mjs";
 const [out, name = "alap", ...keys] = process.argv.slice(2);
 const server = await lumbo.serve();
 const browser = await lumbo.launch();
 try {
-  const { page, problems } = await lumbo.open(browser, server.url);
+  const device = process.env.LUMBO_DEVICE ? lumbo.devices[process.env.LUMBO_DEVICE] : undefined;
+  if (process.env.LUMBO_DEVICE && !device)
+    throw new Error(`no device "${process.env.LUMBO_DEVICE}": ${Object.keys(lumbo.devices).join(", ")}`);
+  const { page, problems } = await lumbo.open(browser, server.url, { device });
   await page.focus("#screen");
   for (const key of keys)
     await page.keyboard.press(key);
-  await lumbo.waitForWindow(page, name);
+  await lumbo.settledRect(page, name);
   await page.waitForTimeout(500);
   await page.screenshot({ path: out });
   if (problems.length)

@@ -1,0 +1,41 @@
+// Keeps the page's files in the browser, so that a second visit starts without downloading them and the
+// page works offline. scripts/build-wasm.sh fills in the build's name: a new build is a new service
+// worker, which keeps the new files at the next visit and drops the old ones.
+"use strict";
+const build = "@LUMBO_BUILD@";
+const kept = `lumbo-${build}`;
+const files = ["./", "index.html", "ended.html", "manifest.webmanifest", "icon48.png", "lumbo.png",
+               `qtloader.js?v=${build}`, `lumbo.js?v=${build}`, `lumbo.wasm?v=${build}`];
+
+self.addEventListener("install", (event) => {
+  // The page registers this worker once the program runs, so the browser's own cache usually still holds
+  // the program it has just downloaded: taken from there (its name carries the build), it is not
+  // downloaded twice. The small files without the build in their names are asked for afresh, since the
+  // browser's cache may hold those of an earlier build.
+  event.waitUntil((async () => {
+    const cache = await caches.open(kept);
+    await cache.addAll(files.map((file) => new Request(file, { cache: file.includes("?v=") ? "force-cache" : "no-cache" })));
+    await self.skipWaiting();
+  })());
+});
+
+self.addEventListener("activate", (event) => {
+  event.waitUntil((async () => {
+    for (const name of await caches.keys())
+      if (name.startsWith("lumbo-") && name !== kept)
+        await caches.delete(name);
+    await self.clients.claim();
+  })());
+});
+
+self.addEventListener("fetch", (event) => {
+  const request = event.request;
+  if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin)
+    return;
+  event.respondWith((async () => {
+    const cache = await caches.open(kept);
+    const found = await cache.match(request, { ignoreVary: true }) ??
+      (request.mode === "navigate" ? await cache.match("index.html") : undefined);
+    return found ?? fetch(request);
+  })());
+});
