@@ -41,7 +41,7 @@ GapFillSettings drillSettings()
     }
     g.solutionPrefix = QStringLiteral("The correct suffix is: ");
     // The free row between the text and the buttons below it.
-    g.feedbackPlace = twipsRect(240, 4530, 8895, 255);
+    g.feedbackPlace = twipsRect(45, 4530, 9150, 255);
     return g;
 }
 

@@ -29,7 +29,7 @@ GapFillSettings drillSettings()
 {
     GapFillSettings g = verbGapSettings(10);
     // The free row between the text and the buttons below it.
-    g.feedbackPlace = twipsRect(240, 4530, 8895, 255);
+    g.feedbackPlace = twipsRect(45, 4530, 9150, 255);
     return g;
 }
 

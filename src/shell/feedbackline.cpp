@@ -9,7 +9,7 @@
 
 QRect feedbackLinePlace()
 {
-    return twipsRect(240, 5790, 8895, 240);
+    return twipsRect(45, 5790, 9150, 240);
 }
 
 FeedbackLine::FeedbackLine(QWidget* parent) : QLabel(parent)

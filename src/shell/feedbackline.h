@@ -4,7 +4,8 @@
 #include <QRect>
 
 // The Feedback line's place in a window that has no free row for it: under the help line of the accent
-// keys, at the bottom of the window's content area, which grows by the one line.
+// keys, at the bottom of the window's content area, which grows by the one line. It runs across the whole
+// window, so that the longest line of all, vowel length's, shows whole in the measured font.
 QRect feedbackLinePlace();
 
 // The window's Feedback line: one line of text under the exercise that says what is wrong with a refused

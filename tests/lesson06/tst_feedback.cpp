@@ -541,6 +541,82 @@ private Q_SLOTS:
         QCOMPARE(w->Feedback->line(), u"All 16 gaps done. Wrong along the way: gaps 4, 9."_s);
     }
 
+    // Every line of the wrong answers, with the longest fill of its braces, shows whole on the line of
+    // every exercise window in the fonts the layouts are measured in: none is cut short.
+    void everyLineShowsWhole_data()
+    {
+        QTest::addColumn<QString>("line");
+        const QStringList lines{
+            u"Type the suffix into the box after the word."_s,
+            u"Type only the suffix here: the word is already in the box before it."_s,
+            u"Before a suffix, the word's final a becomes long: á."_s,
+            u"Before the linking vowel of the plural, the long ő of the last syllable becomes short."_s,
+            u"Before the linking vowel of the plural, the ö of the last syllable drops out."_s,
+            u"The word itself stays as it is here: only the suffix is added."_s,
+            u"Only vowel length is wrong (a long vowel for a short one, or the reverse): look at the marked letter."_s,
+            u"A linking vowel is missing before the k."_s,
+            u"After this word's final vowel the plural is just -k."_s,
+            u"Vowel harmony: this word takes a suffix with a front vowel."_s,
+            u"Vowel harmony: after the rounded ő of this word, the linking vowel is rounded too."_s,
+            u"Front or back is right, but the linking vowel is not ö here."_s,
+            u"Vowel harmony: this word takes -ből, with a front vowel."_s,
+            u"This exercise asks for -ból or -ből."_s,
+            u"Your answer differs from the right one at the marked letter."_s,
+            u"The plural sentence has 10 words; yours has 1000."_s,
+            u"Word 1000: only vowel length is wrong."_s,
+            u"Word 1000 is still as in the singular sentence."_s,
+            u"Word 1000 stays as in the singular sentence."_s,
+            u"Word 1000 is not right yet."_s,
+            u"This gap takes nothing: leave it empty and press Enter."_s,
+            u"Type only the ending here: the word is already before the gap."_s,
+            u"This gap needs a verb form."_s,
+            u"This is the \"ők\" form; the text needs the \"ők\" form."_s,
+            u"This is still the \"ő\" form; this row needs the \"én\" form."_s,
+            u"Here the én form of a verb in -ik ends in -m."_s,
+            u"Vowel harmony: this verb takes an ending with a front vowel."_s,
+            u"Vowel harmony: after the rounded ő of this verb, the ending's vowel is rounded too."_s,
+            u"After a verb ending in s, sz or z, the te form ends in -ol, -el or -öl."_s,
+            u"135 of 135 done · 135 to come again"_s,
+            u"19 of 19 gaps done"_s,
+            u"Run done: all 135 right, none of them ever wrong."_s,
+            u"All 19 gaps done, none of them ever wrong."_s,
+        };
+        for (const QString& line : lines)
+            QTest::addRow("%s", qPrintable(line.left(40))) << line;
+    }
+    void everyLineShowsWhole()
+    {
+        QFETCH(QString, line);
+        TestModule t;
+        for (const QString& name : {u"ex06d2"_s, u"ex06d4"_s, u"ex06d5"_s, u"ex06d6"_s}) {
+            QWidget* w = openActive(t, name);
+            QVERIFY(w);
+            FeedbackLine* feedback = feedbackOf(w);
+            feedback->setLine(line);
+            QCOMPARE(feedback->text(), line);
+            QVERIFY2(feedback->sizeHint().width() <= feedback->width(), qPrintable(name));
+            w->close();
+        }
+    }
+
+    // A line wider than the window shows shortened, whole in its tool tip and its description.
+    void aLongSummaryIsShortened()
+    {
+        TestModule t;
+        QWidget* w = openActive(t, u"ex06d4"_s);
+        QVERIFY(w);
+        FeedbackLine* feedback = feedbackOf(w);
+        const Sentences singulars = singularSentences();
+        const QString summary = sentenceRunSummary(21, QStringList(singulars.begin(), singulars.end()));
+        feedback->setLine(summary);
+        QCOMPARE(feedback->line(), summary);
+        QVERIFY(feedback->text().endsWith(QChar(0x2026)));
+        QVERIFY(summary.startsWith(feedback->text().chopped(1)));
+        QVERIFY(feedback->sizeHint().width() <= feedback->width());
+        QCOMPARE(feedback->toolTip(), summary);
+        QCOMPARE(description(feedback), summary);
+    }
+
     // The screen readers' numbers.
     void ordinals_data()
     {
