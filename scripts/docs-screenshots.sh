@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Takes the README's screenshots into docs/: the main menu and one exercise of each kind, on a private
-# Xvfb display with openbox for the window frames. Needs the "shots" packages
-# (scripts/install-deps.sh shots) and a built program (default build/src/lumbo).
+# Takes the README's screenshots into docs/: the main menu, one exercise of each kind and a wrong answer
+# with its Feedback line and mark, on a private Xvfb display with openbox for the window frames. Needs the
+# "shots" packages (scripts/install-deps.sh shots) and a built program (default build/src/lumbo).
 # Usage: scripts/docs-screenshots.sh [PROGRAM]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -47,4 +47,8 @@ key alt+e; key alt+6; key Tab; key Tab; key Tab; key Tab; key Tab; key Tab; key 
 key Down; key Down; key Down; key alt+s      # exercise 6 told by "mi"
 typed "vagyunk"; key Return
 shot persons
+key alt+e; key alt+2; key alt+s              # exercise 2: a wrong answer in the last gap, its box closed:
+for _ in $(seq 15); do key Tab; done         # the Feedback line names the rule, the box marks the place
+typed "k"; key Return; sleep 0.5; key Return
+shot feedback
 echo "docs-screenshots: $(ls docs/*.png | tr '\n' ' ')"

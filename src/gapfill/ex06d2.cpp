@@ -40,6 +40,8 @@ GapFillSettings drillSettings()
                                 {background, colours::black}});
     }
     g.solutionPrefix = QStringLiteral("The correct suffix is: ");
+    // The free row between the text and the buttons below it.
+    g.feedbackPlace = twipsRect(45, 4530, 9150, 255);
     return g;
 }
 
@@ -127,4 +129,14 @@ void ex06d2::lockedWith(int gap)
 {
     if (gap == 15)
         Text2->setLocked(true);
+}
+
+GapItem ex06d2::gapItem(int gap) const
+{
+    return pluralGapItem(gap);
+}
+
+EntryBox* ex06d2::wordBoxOf(int gap) const
+{
+    return gap == 15 ? Text2 : nullptr;
 }

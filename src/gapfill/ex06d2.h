@@ -25,4 +25,6 @@ protected:
     bool isRight(int gap) const override;
     QString solutionText(int gap) const override;
     void lockedWith(int gap) override;
+    GapItem gapItem(int gap) const override;
+    EntryBox* wordBoxOf(int gap) const override;
 };

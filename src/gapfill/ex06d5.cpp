@@ -101,3 +101,8 @@ void ex06d5::startPreparation()
     for (const BaseForm& base : verbBaseForms())
         Text1[base.gap]->setText(base.form.toString());
 }
+
+GapItem ex06d5::gapItem(int gap) const
+{
+    return verbGapItem(gap);
+}

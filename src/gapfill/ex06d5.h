@@ -23,4 +23,5 @@ public:
 protected:
     QString expectedAnswer(int gap) const override;
     void startPreparation() override;
+    GapItem gapItem(int gap) const override;
 };

@@ -28,6 +28,8 @@ FrameSettings settings()
 GapFillSettings drillSettings()
 {
     GapFillSettings g = verbGapSettings(10);
+    // The free row between the text and the buttons below it.
+    g.feedbackPlace = twipsRect(45, 4530, 9150, 255);
     return g;
 }
 
@@ -148,6 +150,8 @@ void ex06d6::choose(int index)
     Text2[1]->setText(p.nationality.toString());
     Text2[4]->setText(p.occupation.toString());
     chosen = index;
+    // What was said of an answer in the other person's forms no longer holds.
+    dropDiagnosis();
 }
 
 QString ex06d6::expectedAnswer(int gap) const
@@ -167,4 +171,9 @@ void ex06d6::startPreparation()
 QString ex06d6::solutionText(int gap) const
 {
     return module().msgSolution + expectedAnswer(gap);
+}
+
+GapItem ex06d6::gapItem(int gap) const
+{
+    return personGapItem(chosen, gap);
 }

@@ -26,6 +26,7 @@ protected:
     QString expectedAnswer(int gap) const override;
     void startPreparation() override;
     QString solutionText(int gap) const override;
+    GapItem gapItem(int gap) const override;
 
 private:
     // Choosing the entry with this index in Karin.

@@ -153,3 +153,63 @@ std::span<const Person, 6> persons()
     }();
     return table;
 }
+
+namespace {
+
+// The last word of a text piece: "a diák" -> "diák", ". Én nem főz" -> "főz".
+QString lastWord(QStringView text)
+{
+    return text.toString().section(u' ', -1, -1, QString::SectionSkipEmpty);
+}
+
+// How the diagnosis names a person: Karin's form is the "ő" form.
+QString personName(int person)
+{
+    return person == 0 ? QStringLiteral(u"ő") : persons()[static_cast<std::size_t>(person)].entry.toString();
+}
+
+} // namespace
+
+GapItem pluralGapItem(int gap)
+{
+    const GapRow& row = pluralGapTable.at(static_cast<std::size_t>(gap));
+    GapItem item;
+    item.exercise = 2;
+    item.kind = row.kind;
+    item.answer = row.answer.toString();
+    item.before = lastWord(row.before);
+    if (gap == 15) {
+        item.wordShown = row.before.toString();
+        item.wordStem = QStringLiteral(u"nem drágá");
+    }
+    return item;
+}
+
+GapItem verbGapItem(int gap)
+{
+    const GapRow& row = verbGapTable.at(static_cast<std::size_t>(gap));
+    GapItem item;
+    item.exercise = 5;
+    item.kind = row.kind;
+    item.answer = row.answer.toString();
+    item.before = lastWord(row.before);
+    item.baseForm = row.base.toString();
+    item.person = row.person.toString();
+    return item;
+}
+
+GapItem personGapItem(int person, int gap)
+{
+    const PersonGap& row = personGapTable.at(static_cast<std::size_t>(gap));
+    GapItem item;
+    item.exercise = 6;
+    item.kind = kindOf(row, person);
+    item.answer = row.forms.at(static_cast<std::size_t>(person)).toString();
+    item.before = lastWord(row.before);
+    item.baseForm = row.base.toString();
+    item.person = personName(person);
+    for (int other = 0; other < static_cast<int>(row.forms.size()); ++other)
+        if (other != person && !row.forms.at(static_cast<std::size_t>(other)).isEmpty())
+            item.otherForms.append({personName(other), row.forms.at(static_cast<std::size_t>(other)).toString()});
+    return item;
+}

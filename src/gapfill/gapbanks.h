@@ -81,3 +81,12 @@ struct Person
 // (ige1lista), te (ige2lista), mi (ige11lista), ti (ige22lista), ők (ige33lista). Karin's forms are the
 // base forms that Start writes into gaps 2 to 9.
 std::span<const Person, 6> persons();
+
+// The gaps as the diagnosis of a wrong answer sees them, read out of the rows: the answer, the kind, the
+// single word right before the gap (the last word of the text before it), and for verbs the base form and
+// the person. Exercise 2's last gap also carries the word in Text2 as Start writes it ("nem drága") and as
+// it must read before the suffix ("nem drágá"); exercise 6's gaps the other persons' forms (Karin's is the
+// "ő" form).
+GapItem pluralGapItem(int gap);
+GapItem verbGapItem(int gap);
+GapItem personGapItem(int person, int gap);

@@ -4,12 +4,17 @@
 #include "shell/look.h"
 
 #include "shell/entrybox.h"
+#include "shell/feedbackline.h"
+#include "shell/runlines.h"
 #include "gapfill/gaprules.h"
 #include "shell/module1.h"
 #include "gapfill/textpiece.h"
 #include "shell/twips.h"
 
 #include <QPushButton>
+
+#include <algorithm>
+#include <utility>
 
 FrameSettings gapFillFrame()
 {
@@ -55,10 +60,14 @@ GapFillWindow::GapFillWindow(Module1& module, FrameSettings frame, GapFillSettin
         gap->setSmall();
         gap->setCaretToEndOnFocus(g.caretToEnd);
         connect(gap, &EntryBox::focused, this, [this, i] { current = i; });
+        connect(gap, &QTextEdit::textChanged, this, &GapFillWindow::answerChanged);
         gap->setAccessibleName(QStringLiteral("Gap %1 of %2").arg(i + 1).arg(g.gaps));
         setLook(gap, g.looks.at(i).opening);
         Text1.append(gap);
     }
+    Feedback = new FeedbackLine(content());
+    place(Feedback, g.feedbackPlace.isValid() ? g.feedbackPlace : feedbackLinePlace());
+
     // Tab walks the gaps in the order of their numbers, then Next and Char below them.
     setTabChain(gapChain() << Command2 << charButton);
 
@@ -123,11 +132,16 @@ void GapFillWindow::start()
         }
         solved = 0;
     }
+    if (accomplishedOnce || !started)
+        wrongGaps.clear();
+    started = true;
+    running = true;
     startPreparation();
     current = 0;
     focusCurrent();
     Command4->setEnabled(true);
     Command2->setEnabled(true);
+    dropDiagnosis();
 }
 
 void GapFillWindow::next()
@@ -156,9 +170,12 @@ void GapFillWindow::Oke()
         accomplishedOnce = true;
         Command2->setEnabled(false);
         Command4->setEnabled(false);
+        running = false;
+        dropDiagnosis();
         return;
     }
     dodo();
+    dropDiagnosis();
 }
 
 void GapFillWindow::Hiba()
@@ -166,6 +183,54 @@ void GapFillWindow::Hiba()
     module().beep();
     module().warn(this, module().msgWrong);
     focusCurrent();
+    if (!wrongGaps.contains(current))
+        wrongGaps.append(current);
+    showDiagnosis();
+}
+
+void GapFillWindow::showDiagnosis()
+{
+    EntryBox* gap = Text1[current];
+    EntryBox* word = wordBoxOf(current);
+    const std::optional<Diagnosis> d = diagnoseGap(gapItem(current), {gap->text(), word ? word->text() : QString()});
+    dropDiagnosis();
+    if (!d)
+        return;
+    EntryBox* box = d->place.box == FeedbackBox::GapWord && word ? word : gap;
+    if (box == word)
+        connect(word, &QTextEdit::textChanged, this, &GapFillWindow::answerChanged, Qt::UniqueConnection);
+    box->setMark(d->place.index, d->place.length, markedPlaceWords(d->place, box->text()));
+    markedBoxes = {box};
+    Feedback->setLine(d->line);
+    diagnosisShown = true;
+}
+
+void GapFillWindow::dropDiagnosis()
+{
+    diagnosisShown = false;
+    for (EntryBox* box : std::exchange(markedBoxes, {}))
+        box->clearMark();
+    showRunLine();
+}
+
+void GapFillWindow::showRunLine()
+{
+    if (running) {
+        Feedback->setLine(gapProgressLine(solved, g.gaps));
+    } else if (started) {
+        // The gaps in the order of their numbers, as the text reads.
+        QList<int> gaps = wrongGaps;
+        std::sort(gaps.begin(), gaps.end());
+        Feedback->setLine(gapSummary(g.gaps, gaps));
+    } else {
+        Feedback->setLine(QString());
+    }
+}
+
+void GapFillWindow::answerChanged()
+{
+    if (diagnosisShown)
+        dropDiagnosis();
 }
 
 void GapFillWindow::dodo()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/diagnosis.h"
 #include "shell/exercisewindow.h"
 
 #include <QColor>
@@ -11,6 +12,7 @@
 #include <vector>
 
 class EntryBox;
+class FeedbackLine;
 class QLabel;
 
 // How a gap looks: background, text colour and, when points is above 0, the font size.
@@ -37,6 +39,7 @@ struct GapFillSettings
     QList<GapLooks> looks;     // the looks of gap i at index i, one entry per gap
     bool caretToEnd = false;   // a gap that gets the focus puts its caret after its last character
     QString solutionPrefix;    // Solution: this, then the expected answer (solutionText() may differ)
+    QRect feedbackPlace;       // the Feedback line, in a free row; at the bottom when none is given
 };
 
 // The frame the three gap-fill windows share; each sets its name, heading, navigation names, own button,
@@ -81,6 +84,7 @@ public:
     GapFillWindow(Module1& module, FrameSettings frame, GapFillSettings settings);
 
     QList<EntryBox*> Text1; // the gaps
+    FeedbackLine* Feedback; // what is wrong with a refused answer, the text's progress or its summary
 
     int current = 0; // the current gap
     int solved = 0;  // answers accepted since the window opened or since the last Restart
@@ -102,6 +106,13 @@ protected:
     virtual QString solutionText(int gap) const;
     // Runs when a gap is accepted, right after it is locked.
     virtual void lockedWith(int /*gap*/) {}
+    // The gap as the diagnosis of a wrong answer sees it.
+    virtual GapItem gapItem(int gap) const = 0;
+    // The word box judged together with the gap (exercise 2's last gap), or nullptr.
+    virtual EntryBox* wordBoxOf(int /*gap*/) const { return nullptr; }
+
+    // The diagnosis shown, if any, and its marks go: the text's progress shows again.
+    void dropDiagnosis();
 
     void Oke();
     void Hiba();
@@ -113,8 +124,17 @@ private:
     void solution();
     void focusCurrent();
     void setLook(EntryBox* box, const GapLook& look);
+    // After the wrong-answer box: the diagnosis's line, and its place marked in its box.
+    void showDiagnosis();
+    void showRunLine();
+    void answerChanged();
 
     GapFillSettings g;
     // Set at the first completion: from then on every Start is a Restart (Start's caption never goes back).
     bool accomplishedOnce = false;
+    bool started = false;      // Start has been pressed since the window opened
+    bool running = false;      // the text is under way: its progress shows
+    QList<int> wrongGaps;      // the gaps answered wrong since the first Start or the last Restart
+    bool diagnosisShown = false;
+    QList<EntryBox*> markedBoxes;
 };

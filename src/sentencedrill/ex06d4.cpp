@@ -108,3 +108,19 @@ QString ex06d4::solutionText() const
 {
     return module().msgSolution + sentences.plurals[session().run().item];
 }
+
+std::optional<Diagnosis> ex06d4::diagnose() const
+{
+    // The tidied sentence, as it stands in the box.
+    return diagnoseSentence(sentenceItem(session().run().item), sentences.typed);
+}
+
+EntryBox* ex06d4::boxOf(FeedbackBox box) const
+{
+    return box == FeedbackBox::Sentence ? Text2 : nullptr;
+}
+
+QList<EntryBox*> ex06d4::answerBoxes() const
+{
+    return {Text2};
+}

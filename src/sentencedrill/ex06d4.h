@@ -29,6 +29,9 @@ protected:
     void clearAnswer() override;
     QString solutionText() const override;
     bool solutionFocusesAnswer() const override { return true; }
+    std::optional<Diagnosis> diagnose() const override;
+    EntryBox* boxOf(FeedbackBox box) const override;
+    QList<EntryBox*> answerBoxes() const override;
 
 private:
     void showSentence(const QString& sentence);

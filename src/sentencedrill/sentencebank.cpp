@@ -63,3 +63,14 @@ bool isRightPlural(const Sentences& plurals, int item, const QString& typed)
     const QStringView second = rows[static_cast<std::size_t>(item)].second;
     return typed == plurals[static_cast<std::size_t>(item)] || (!second.isEmpty() && typed == second);
 }
+
+SentenceItem sentenceItem(int item)
+{
+    if (item < 0 || item >= sentenceCount)
+        return {};
+    const SentenceRow& row = sentenceBank()[static_cast<std::size_t>(item)];
+    SentenceItem s{row.singular.toString(), {row.plural.toString()}};
+    if (!row.second.isEmpty())
+        s.accepted.append(row.second.toString());
+    return s;
+}

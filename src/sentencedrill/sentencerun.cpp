@@ -1,5 +1,7 @@
 #include "sentencedrill/sentencerun.h"
 
+#include "shell/runlines.h"
+
 void SentenceRun::mond1lista()
 {
     singulars = singularSentences();
@@ -35,4 +37,9 @@ bool SentenceRun::control(int item, const QString& tidied)
 {
     typed = tidied;
     return isRightPlural(plurals, item, typed);
+}
+
+QString SentenceRun::summaryLine(int goal, const QStringList& wrong) const
+{
+    return sentenceRunSummary(goal, wrong);
 }

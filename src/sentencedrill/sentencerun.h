@@ -24,6 +24,8 @@ public:
     void prepare(int /*item*/) override {}
     // The sentence as typed and tidied, with "*" after a wrong answer, and a line break.
     QString logEntry(int item, bool counted) const override;
+    // The singular sentences answered wrong are listed in quotes.
+    QString summaryLine(int goal, const QStringList& wrong) const override;
 
     // Judges the tidied sentence as the answer to the item; it is kept in typed.
     bool control(int item, const QString& tidied);

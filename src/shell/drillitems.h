@@ -3,6 +3,7 @@
 #include "shell/drillrun.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <span>
 
@@ -25,4 +26,7 @@ public:
     virtual void clear() {}
     // The log's entry for a right answer to the item, at the first try (counted) or after a wrong answer.
     virtual QString logEntry(int item, bool counted) const = 0;
+    // The line that sums up a run of goal items, with the items answered wrong along the way as they
+    // were shown, in the order they came.
+    virtual QString summaryLine(int goal, const QStringList& wrong) const;
 };

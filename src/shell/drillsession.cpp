@@ -1,5 +1,12 @@
 #include "shell/drillsession.h"
 
+#include "shell/runlines.h"
+
+QString DrillItems::summaryLine(int goal, const QStringList& wrong) const
+{
+    return runSummary(goal, wrong);
+}
+
 DrillSession::DrillSession(DrillItems& drillItems, Random& drillRandom) : items(drillItems), random(drillRandom) {}
 
 DrillRun::Drawn DrillSession::start()
@@ -8,6 +15,9 @@ DrillRun::Drawn DrillSession::start()
     if (shown.plusShown)
         shown.plusEnabled = false;
     entries.clear();
+    wrongOnes.clear();
+    wrongShown.clear();
+    summary.clear();
     items.fill();
     progress.start(items.range(progress.plus).size());
     shown.answering = true;
@@ -40,6 +50,19 @@ DrillSession::Accepted DrillSession::correct()
 void DrillSession::wrong()
 {
     progress.wrong();
+    const std::span<QString> shownEntries = items.entries();
+    const int item = progress.item;
+    if (onShow && !wrongOnes.contains(item) && item >= 0 && static_cast<std::size_t>(item) < shownEntries.size()) {
+        wrongOnes.append(item);
+        wrongShown.append(shownEntries[static_cast<std::size_t>(item)]);
+    }
+}
+
+QString DrillSession::runLine() const
+{
+    if (!running())
+        return summary;
+    return progressLine(progress.done, progress.goal, toComeAgain(wrongOnes, items.entries()));
 }
 
 void DrillSession::endRun()
@@ -47,6 +70,7 @@ void DrillSession::endRun()
     shown.answering = false;
     if (shown.plusShown)
         shown.plusEnabled = true;
+    summary = items.summaryLine(progress.goal, wrongShown);
     items.clear();
     onShow = false;
     progress.endRun();
@@ -60,6 +84,9 @@ void DrillSession::Change()
     items.clear();
     onShow = false;
     entries.clear();
+    wrongOnes.clear();
+    wrongShown.clear();
+    summary.clear();
     progress.Change();
 }
 

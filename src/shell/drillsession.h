@@ -3,7 +3,9 @@
 #include "shell/drillitems.h"
 #include "shell/drillrun.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 class Random;
 
@@ -51,6 +53,12 @@ public:
     // The end of a run, once msgDone has been closed: the counts go back to 0, Start becomes Restart.
     void endRun();
 
+    // The run's line for the window's Feedback label: empty before the first Start and after Change;
+    // during a run its progress ("12 of 33 done · 3 to come again"); after its end its summary.
+    QString runLine() const;
+    // The items of this run answered wrong at least once, in the order they came, each once.
+    const QList<int>& wrongItems() const { return wrongOnes; }
+
     // Back to the not-started state of the normal variant: counts 0, no wrong answer pending, log empty.
     void Change();
     // After Change: the extended variant, which runs until the next Change.
@@ -65,4 +73,7 @@ private:
     DrillControls shown;
     QString entries;
     bool onShow = false;
+    QList<int> wrongOnes;
+    QStringList wrongShown; // the entries of wrongOnes as they were shown
+    QString summary;        // the summary of the run that ended last
 };

@@ -1,8 +1,10 @@
 #include "shell/drillwindow.h"
 
 #include "shell/entrybox.h"
+#include "shell/feedbackline.h"
 #include "shell/look.h"
 #include "shell/module1.h"
+#include "shell/runlines.h"
 #include "shell/twips.h"
 
 #include <QLabel>
@@ -65,6 +67,11 @@ void DrillWindow::makePlus(const QFont& font, Qt::Alignment alignment, const QCo
 
 void DrillWindow::finishDrill()
 {
+    // Under every control, the help line included: the content area grows by the one line.
+    Feedback = new FeedbackLine(content());
+    place(Feedback, feedbackLinePlace());
+    for (EntryBox* box : answerBoxes())
+        connect(box, &QTextEdit::textChanged, this, &DrillWindow::answerChanged);
     setCharFocusTarget(Text2);
     connect(Command1, &QPushButton::clicked, this, &DrillWindow::startClicked);
     connect(Command2, &QPushButton::clicked, this, &DrillWindow::nextClicked);
@@ -96,6 +103,7 @@ void DrillWindow::startClicked()
     charButton->show();
     Text2->setFocus(Qt::OtherFocusReason);
     showControls();
+    showRunLine();
     if (result == DrillRun::Drawn::RunOver)
         endOfRun();
 }
@@ -117,6 +125,7 @@ void DrillWindow::correct()
     Text3->appendText(accepted.entry);
     clearAnswer();
     Text2->setFocus(Qt::OtherFocusReason);
+    showRunLine();
     drawn(accepted.drawn);
 }
 
@@ -126,6 +135,40 @@ void DrillWindow::wrong()
     Module1& m = module();
     m.beep();
     m.warn(this, m.msgWrong);
+    showDiagnosis();
+}
+
+void DrillWindow::showDiagnosis()
+{
+    const std::optional<Diagnosis> d = diagnose();
+    if (!d) {
+        showRunLine();
+        return;
+    }
+    for (EntryBox* box : answerBoxes())
+        box->clearMark();
+    if (EntryBox* box = boxOf(d->place.box)) {
+        const QString text = box->text();
+        box->setMark(d->place.index, d->place.length, markedPlaceWords(d->place, text));
+    }
+    Feedback->setLine(d->line);
+    diagnosisShown = true;
+}
+
+void DrillWindow::showRunLine()
+{
+    if (diagnosisShown) {
+        diagnosisShown = false;
+        for (EntryBox* box : answerBoxes())
+            box->clearMark();
+    }
+    Feedback->setLine(steps.runLine());
+}
+
+void DrillWindow::answerChanged()
+{
+    if (diagnosisShown)
+        showRunLine();
 }
 
 void DrillWindow::drawn(DrillRun::Drawn result)
@@ -144,6 +187,7 @@ void DrillWindow::endOfRun()
     steps.endRun();
     showControls();
     showItem();
+    showRunLine();
     Command1->setFocus(Qt::OtherFocusReason);
 }
 
@@ -161,6 +205,7 @@ void DrillWindow::Change()
     clearAnswer();
     showItem();
     Text3->setText(QString());
+    showRunLine();
     changed();
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "shell/diagnosis.h"
 #include "shell/drillsession.h"
 #include "shell/exercisewindow.h"
 
+#include <optional>
+
 class EntryBox;
+class FeedbackLine;
 class QLabel;
 class QPushButton;
 
@@ -28,6 +32,7 @@ public:
     EntryBox* Text2 = nullptr;       // the box the answer is typed into, and the one Char focuses
     QLabel* Label5 = nullptr;        // invitation to the extended variant
     QPushButton* Command9 = nullptr; // Plus
+    FeedbackLine* Feedback = nullptr; // what is wrong with a refused answer, the run's progress or its summary
 
 protected:
     const DrillSession& session() const { return steps; }
@@ -58,6 +63,12 @@ protected:
     virtual bool solutionFocusesAnswer() const { return false; }
     // The exercise's own steps at the end of Change.
     virtual void changed() {}
+    // What is wrong with the answer in the boxes, which the judging has just refused.
+    virtual std::optional<Diagnosis> diagnose() const = 0;
+    // The box a place of the diagnosis is in.
+    virtual EntryBox* boxOf(FeedbackBox box) const = 0;
+    // The boxes the answer is typed into: a change to one of them takes the diagnosis away.
+    virtual QList<EntryBox*> answerBoxes() const = 0;
 
 private:
     void startClicked();
@@ -69,6 +80,12 @@ private:
     void endOfRun();
     void drawn(DrillRun::Drawn result);
     void showControls();
+    // After the wrong-answer box: the diagnosis's line, and its place marked in its box.
+    void showDiagnosis();
+    // The run's line in place of a diagnosis, whose marks go.
+    void showRunLine();
+    void answerChanged();
 
     DrillSession steps;
+    bool diagnosisShown = false;
 };

@@ -5,6 +5,7 @@
 #include "shell/accent.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -18,12 +19,67 @@
 #include <QTextOption>
 #include <QTimer>
 
+#include <algorithm>
+
 EntryBox::EntryBox(QWidget* parent) : QTextEdit(parent)
 {
     setAcceptRichText(false);
     setTabChangesFocus(true);
     setUndoRedoEnabled(true);
     setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QTextEdit::textChanged, this, [this] {
+        if (marked)
+            clearMark();
+    });
+}
+
+void EntryBox::setMark(qsizetype index, qsizetype length, const QString& said)
+{
+    clearMark();
+    const qsizetype size = document()->characterCount() - 1;
+    index = std::clamp<qsizetype>(index, 0, size);
+    length = std::clamp<qsizetype>(length, 0, size - index);
+    if (length == 0)
+        return;
+    QTextEdit::ExtraSelection mark;
+    mark.cursor = QTextCursor(document());
+    mark.cursor.setPosition(static_cast<int>(index));
+    mark.cursor.setPosition(static_cast<int>(index + length), QTextCursor::KeepAnchor);
+    // Black on yellow reads on every box colour of the windows (white, pale red, pale green) and on none
+    // of them looks like the text around it; the red underline says it without the colour too.
+    mark.format.setBackground(QColor(0xFF, 0xE0, 0x00));
+    mark.format.setForeground(QColor(0x00, 0x00, 0x00));
+    mark.format.setFontUnderline(true);
+    mark.format.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+    mark.format.setUnderlineColor(QColor(0xC0, 0x00, 0x00));
+    setExtraSelections({mark});
+    marked = true;
+    plainDescription = accessibleDescription();
+    setAccessibleDescription(plainDescription.isEmpty() ? said.left(1).toUpper() + said.mid(1)
+                                                        : plainDescription + QStringLiteral("; ") + said);
+#if QT_CONFIG(accessibility)
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+#endif
+}
+
+void EntryBox::clearMark()
+{
+    if (!marked)
+        return;
+    marked = false;
+    setExtraSelections({});
+    setAccessibleDescription(plainDescription);
+#if QT_CONFIG(accessibility)
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+#endif
+}
+
+QString EntryBox::markedText() const
+{
+    const QList<QTextEdit::ExtraSelection> marks = extraSelections();
+    return marks.isEmpty() ? QString() : marks.constFirst().cursor.selectedText();
 }
 
 QString EntryBox::text() const

@@ -52,6 +52,15 @@ public:
     void setColors(const QColor& background, const QColor& text);
     void setPointSize(double points);
 
+    // Marks where a refused answer goes wrong: the characters from index (UTF-16 code units of text())
+    // on, length of them, drawn black on yellow and underlined in red, whatever the box's colours; the
+    // text and its undo history stay as they are. said ("the 5th letter is marked") is added to the box's
+    // accessible description. The mark and those words go as soon as the text changes.
+    void setMark(qsizetype index, qsizetype length, const QString& said);
+    void clearMark();
+    // The marked characters, or an empty text when nothing is marked.
+    QString markedText() const;
+
 Q_SIGNALS:
     void focused();
     // Typing or a paste was not put in, as it would have taken the box past its capacity; the text says
@@ -84,6 +93,8 @@ private:
     void scrolledTo(int value);
 
     bool accentKeys = true;
+    bool marked = false;
+    QString plainDescription; // the accessible description without the words about the mark
     bool caretToEndOnFocus = false;
     bool focusedByMouse = false;
     bool log = false;

@@ -1,5 +1,9 @@
 #include "shell/runlines.h"
 
+#include "shell/diagnosis.h"
+
+#include <QTextBoundaryFinder>
+
 #include <algorithm>
 
 namespace {
@@ -64,4 +68,28 @@ int toComeAgain(const QList<int>& wrongItems, std::span<const QString> items)
     return static_cast<int>(std::count_if(once.begin(), once.end(), [&items](int i) {
         return i >= 0 && static_cast<std::size_t>(i) < items.size() && !items[static_cast<std::size_t>(i)].isEmpty();
     }));
+}
+
+QString ordinal(int n)
+{
+    const int lastTwo = std::abs(n) % 100;
+    const int last = std::abs(n) % 10;
+    const char* suffix = "th";
+    if (lastTwo < 11 || lastTwo > 13)
+        suffix = last == 1 ? "st" : last == 2 ? "nd" : last == 3 ? "rd" : "th";
+    return QString::number(n) + QLatin1String(suffix);
+}
+
+QString markedPlaceWords(const FeedbackPlace& place, const QString& text)
+{
+    if (place.length <= 0 || place.index < 0 || place.index >= text.size())
+        return {};
+    if (place.word >= 0)
+        return QStringLiteral("the %1 word is marked").arg(ordinal(place.word + 1));
+    // The letters before the place, as the learner sees them.
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, text);
+    int before = 0;
+    while (letters.toNextBoundary() >= 0 && letters.position() <= place.index)
+        ++before;
+    return QStringLiteral("the %1 letter is marked").arg(ordinal(before + 1));
 }

@@ -32,3 +32,13 @@ QString gapSummary(int gaps, const QList<int>& wrongGaps);
 // The items of a run that were answered wrong at least once and are not yet taken out: the distinct
 // indices of wrongItems whose entry in items is not empty (a retired entry is empty).
 int toComeAgain(const QList<int>& wrongItems, std::span<const QString> items);
+
+struct FeedbackPlace;
+
+// An English ordinal: "1st", "2nd", "3rd", "4th", "11th", "12th", "13th", "21st", "102nd".
+QString ordinal(int n);
+
+// What a screen reader is told of a marked place in the box's text: "the 5th letter is marked" (the
+// letters counted from 1 as the learner sees them, a letter with its accents or a pair of surrogates
+// being one), or in exercise 4 "the 3rd word is marked". Empty for a place that marks nothing.
+QString markedPlaceWords(const FeedbackPlace& place, const QString& text);

@@ -40,3 +40,23 @@ QString solutionText(int item, const QString& solution, int drill)
     return QStringLiteral("The correct solution is: ") + solution
         + (row && !row->second.isEmpty() ? QStringLiteral(" / ") + row->second.toString() : QString());
 }
+
+WordItem wordItem(int drill, int item, const QString& solution)
+{
+    const WordPair* row = wordRow(drill, item);
+    WordItem w;
+    w.drill = drill;
+    if (row)
+        w.shown = row->shown.toString();
+    if (drill == 0 && row) {
+        w.stem = row->stem.toString();
+        w.suffix = row->suffix.toString();
+    } else {
+        w.suffix = expectedSuffix(drill, solution);
+        w.stem = solution.chopped(w.suffix.size());
+    }
+    w.accepted = {solution};
+    if (row && !row->second.isEmpty())
+        w.accepted.append(row->second.toString());
+    return w;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/diagnosis.h"
+
 #include <QString>
 
 struct WordTables;
@@ -26,3 +28,8 @@ bool isRight(int drill, int item, const QString& typed, const QString& solution)
 // What the Solution button shows for the item of exercise drill: the solution, and the second accepted
 // answer after " / " where there is one.
 QString solutionText(int item, const QString& solution, int drill = 0);
+
+// The item of exercise drill at this index as the diagnosis of a wrong answer sees it: the word shown, the
+// expected stem and suffix (in 1/a from its row; in 1/b, 3/a and 3/b the solution split by
+// expectedSuffix), and the accepted answers, the solution and its row's second answer.
+WordItem wordItem(int drill, int item, const QString& solution);

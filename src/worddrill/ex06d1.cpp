@@ -169,3 +169,18 @@ void ex06d1::showBadge(int variant)
     Label3->setText(variant == 2 ? QStringLiteral(u"-ból/-ből") : QStringLiteral(u"-ról/-ről"));
     Label3->show();
 }
+
+std::optional<Diagnosis> ex06d1::diagnose() const
+{
+    return diagnoseWord(wordItem(module().drill, session().run().item, words.solution), {Text1->text(), Text2->text()});
+}
+
+EntryBox* ex06d1::boxOf(FeedbackBox box) const
+{
+    return box == FeedbackBox::Word ? Text1 : box == FeedbackBox::Suffix ? Text2 : nullptr;
+}
+
+QList<EntryBox*> ex06d1::answerBoxes() const
+{
+    return {Text1, Text2};
+}

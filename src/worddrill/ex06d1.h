@@ -51,6 +51,9 @@ protected:
     void clearAnswer() override;
     QString solutionText() const override;
     void changed() override;
+    std::optional<Diagnosis> diagnose() const override;
+    EntryBox* boxOf(FeedbackBox box) const override;
+    QList<EntryBox*> answerBoxes() const override;
 
 private:
     void fals();

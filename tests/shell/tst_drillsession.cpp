@@ -50,6 +50,41 @@ class TestDrillSession : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The run's line: empty before the first Start; the progress, with the items answered wrong and still
+    // in the run; after the end the summary with those items as they were shown, in the order they came,
+    // each once; empty again after Change, and from 0 at the next Start.
+    void runLine()
+    {
+        Drill d;
+        QCOMPARE(d.session.runLine(), QString());
+        d.random.scriptIndices({1, 1, 0}, 0, 1);
+        QCOMPARE(d.session.start(), Drawn::Item); // b
+        QCOMPARE(d.session.runLine(), QStringLiteral("0 of 2 done"));
+        d.session.wrong();
+        d.session.wrong();
+        QCOMPARE(d.session.runLine(), QStringLiteral(u"0 of 2 done · 1 to come again"));
+        QCOMPARE(d.session.correct().drawn, Drawn::Item); // b stays, and comes again
+        QCOMPARE(d.session.runLine(), QStringLiteral(u"0 of 2 done · 1 to come again"));
+        QCOMPARE(d.session.correct().drawn, Drawn::Item); // b at the first try: retired; then a
+        QCOMPARE(d.session.runLine(), QStringLiteral("1 of 2 done"));
+        d.session.wrong();
+        QCOMPARE(d.session.runLine(), QStringLiteral(u"1 of 2 done · 1 to come again"));
+        QCOMPARE(d.session.correct().drawn, Drawn::Item); // a stays
+        QCOMPARE(d.session.correct().drawn, Drawn::RunOver);
+        QCOMPARE(d.session.runLine(), QStringLiteral(u"2 of 2 done"));
+        d.session.endRun();
+        QCOMPARE(d.session.runLine(), QStringLiteral("Run done: all 2 right. Wrong along the way: b, a."));
+        QCOMPARE(d.session.wrongItems(), (QList<int>{1, 0}));
+
+        d.session.start();
+        QCOMPARE(d.session.runLine(), QStringLiteral("0 of 2 done"));
+        d.session.Change();
+        QCOMPARE(d.session.runLine(), QString());
+        d.session.plus();
+        d.session.start();
+        QCOMPARE(d.session.runLine(), QStringLiteral("0 of 5 done"));
+    }
+
     // The controls as designed: Start reads "&Start", Next and Solution wait for a run, Plus shows.
     void notStarted()
     {

@@ -1,0 +1,652 @@
+// The Feedback line and the mark in the box, in every exercise window as a learner meets them: a wrong
+// answer shows its line and its place once the wrong-answer box has been closed, both go when the box
+// changes; the progress through a whole run and the summary at its end; an empty line before Start and
+// after a change of variant; and what assistive technology reads (the offscreen platform has no
+// accessibility bridge, so the change events themselves are not heard here).
+#include "gapfill/ex06d2.h"
+#include "gapfill/ex06d5.h"
+#include "gapfill/ex06d6.h"
+#include "lesson06/lesson06.h"
+#include "sentencedrill/ex06d4.h"
+#include "sentencedrill/sentencebank.h"
+#include "shell/diagnosis.h"
+#include "shell/entrybox.h"
+#include "shell/feedbackline.h"
+#include "shell/fonts.h"
+#include "shell/runlines.h"
+#include "shell/navigation.h"
+#include "support/learnerinput.h"
+#include "support/testmodule.h"
+#include "worddrill/ex06d1.h"
+#include "worddrill/wordrun.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString wrongAnswer = u"Sorry, it's wrong. Try again. Pay attention to the spelling too."_s;
+
+FeedbackLine* feedbackOf(QWidget* w)
+{
+    return child<FeedbackLine>(w, u"Feedback"_s);
+}
+
+ex06d1* openDrill(TestModule& t, int variant)
+{
+    auto* w = qobject_cast<ex06d1*>(t.m.navigation().openWordDrill(variant));
+    if (w)
+        activate(w);
+    return w;
+}
+
+// Every box of the window that carries a mark, by name.
+QStringList markedBoxes(QWidget* w)
+{
+    QStringList out;
+    for (EntryBox* box : w->findChildren<EntryBox*>())
+        if (!box->markedText().isEmpty())
+            out << box->objectName();
+    return out;
+}
+
+QString description(QWidget* w)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Description) : QString();
+}
+
+// Drives exercise 6 to a person as the learner chooses it.
+void choosePerson(ex06d6* w, int person)
+{
+    w->Karin->setCurrentIndex(person);
+    Q_EMIT w->Karin->activated(person);
+}
+
+} // namespace
+
+class TestFeedback : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        prepareApplication();
+    }
+    void cleanup() { closeAllWindows(); }
+
+    // Every exercise window has the line, in the buttons' font, empty before the first Start, and no
+    // control stands where it is.
+    void emptyBeforeStart_data()
+    {
+        QTest::addColumn<int>("row");
+        const Lesson& lesson = lesson06();
+        for (int r = 0; r < lesson.count(); ++r)
+            QTest::addRow("%s %s", qPrintable(lesson.rows[r].window), qPrintable(lesson.rows[r].number)) << r;
+    }
+    void emptyBeforeStart()
+    {
+        QFETCH(int, row);
+        TestModule t;
+        QWidget* w = t.m.navigation().openExercise(row);
+        QVERIFY(w && activate(w));
+        FeedbackLine* line = feedbackOf(w);
+        QVERIFY(line->isVisibleTo(w));
+        QCOMPARE(line->text(), QString());
+        QCOMPARE(line->accessibleDescription(), QString());
+        QCOMPARE(line->font(), uiFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+        // One line shows whole in it.
+        QVERIFY(line->height() >= line->fontMetrics().height());
+        for (QWidget* other : w->findChildren<QWidget*>()) {
+            if (other == line || other->parentWidget() != line->parentWidget() || other->objectName().isEmpty())
+                continue;
+            const QRect shared = other->geometry().intersected(line->geometry());
+            QVERIFY2(shared.width() <= 1 || shared.height() <= 1, qPrintable(other->objectName()));
+        }
+        QVERIFY(QRect(QPoint(0, 0), line->parentWidget()->size()).contains(line->geometry()));
+    }
+
+    // A wrong answer in the word drill: while the box is open the line still shows the progress; once it
+    // is closed, the line of the diagnosis and its place marked in the box that holds it. A change to
+    // that box takes both away and the progress comes back, with the item to come again.
+    void wordDrill_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("marked");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("W3 szoba + k") << 0 << 30 << u"szoba"_s << u"k"_s
+                                      << u"Before a suffix, the word's final a becomes long: á."_s << "Text1" << "a"
+                                      << "the 5th letter is marked";
+        QTest::newRow("W9 szék + ok") << 0 << 8 << u"szék"_s << u"ok"_s
+                                      << u"Vowel harmony: this word takes a suffix with a front vowel."_s << "Text2"
+                                      << "o" << "the 1st letter is marked";
+        QTest::newRow("W7 asztal + k") << 0 << 0 << u"asztal"_s << u"k"_s << u"A linking vowel is missing before the k."_s
+                                       << "Text2" << "k" << "the 1st letter is marked";
+        QTest::newRow("W1 kert, nothing added") << 0 << 15 << u"kert"_s << u""_s
+                                                << u"Type the suffix into the box after the word."_s << "Text1" << "t"
+                                                << "the 4th letter is marked";
+        QTest::newRow("W4 kanál + ok") << 0 << 22 << u"kanál"_s << u"ok"_s
+                                       << u"Before the linking vowel of the plural, the long á of the last syllable becomes short."_s
+                                       << "Text1" << u"á"_s << "the 4th letter is marked";
+        QTest::newRow("W8 1/b jó + ak") << 1 << 16 << u"jó"_s << u"ak"_s
+                                        << u"After this word's final vowel the plural is just -k."_s << "Text2" << "a"
+                                        << "the 1st letter is marked";
+        QTest::newRow("W11 3/a város + ből") << 2 << 2 << u"város"_s << u"ből"_s
+                                           << u"Vowel harmony: this word takes -ból, with a back vowel."_s << "Text2"
+                                           << u"ő"_s << "the 2nd letter is marked";
+        QTest::newRow("W12 3/b hegy + ből") << 3 << 52 << u"hegy"_s << u"ből"_s
+                                            << u"This exercise asks for -ról or -ről."_s << "Text2" << "b"
+                                            << "the 1st letter is marked";
+        QTest::newRow("W2 kert + ék") << 0 << 15 << u"kert"_s << u"ék"_s
+                                      << u"Only vowel length is wrong (a long vowel for a short one, or the reverse): look at the marked letter."_s
+                                      << "Text2" << u"é"_s << "the 1st letter is marked";
+    }
+    void wordDrill()
+    {
+        QFETCH(int, variant);
+        QFETCH(int, item);
+        QFETCH(QString, word);
+        QFETCH(QString, suffix);
+        QFETCH(QString, line);
+        QFETCH(QString, box);
+        QFETCH(QString, marked);
+        QFETCH(QString, said);
+        TestModule t;
+        ex06d1* w = openDrill(t, variant);
+        QVERIFY(w);
+        const IndexRange range = runRange(variant, 0);
+        t.random.scriptIndices({item}, range.lower, range.upper);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        const QString start = QStringLiteral("0 of %1 done").arg(range.size());
+        QCOMPARE(w->Feedback->line(), start);
+        QCOMPARE(w->Text1->text(), wordRow(variant, item)->shown.toString());
+
+        retype(w->Text1, word);
+        retype(w->Text2, suffix);
+        QString lineWhileBoxOpen;
+        QStringList marksWhileBoxOpen{u"none yet"_s};
+        t.messages.onShow = [&](const RecordingMessages::Shown&) {
+            lineWhileBoxOpen = w->Feedback->line();
+            marksWhileBoxOpen = markedBoxes(w);
+        };
+        const QString plainDescription = child<EntryBox>(w, box)->accessibleDescription();
+        enter(w->Text2);
+        QCOMPARE(t.messages.events(), (QStringList{u"beep"_s, wrongAnswer}));
+        QCOMPARE(lineWhileBoxOpen, start);
+        QCOMPARE(marksWhileBoxOpen, QStringList());
+
+        QCOMPARE(w->Feedback->line(), line);
+        QCOMPARE(markedBoxes(w), QStringList{box});
+        auto* markedBox = child<EntryBox>(w, box);
+        QCOMPARE(markedBox->markedText(), marked);
+        // The boxes hold what the learner typed; the undo history is the learner's own.
+        QCOMPARE(w->Text1->text(), word);
+        QCOMPARE(w->Text2->text(), suffix);
+        // Assistive technology reads the line and the place.
+        QCOMPARE(description(w->Feedback), line);
+        QCOMPARE(description(markedBox), plainDescription + u"; "_s + said);
+
+        // A key typed into the marked box: the mark and the line go, the item is to come again.
+        clickInto(markedBox);
+        typeKeys(markedBox, u"x"_s);
+        QCOMPARE(markedBoxes(w), QStringList());
+        QCOMPARE(w->Feedback->line(), start + u" · 1 to come again"_s);
+        QCOMPARE(description(markedBox), plainDescription);
+    }
+
+    // The other box of the word drill changing takes the mark away too; the next item takes it as well.
+    void wordDrillOtherBoxAndNextItem()
+    {
+        TestModule t;
+        ex06d1* w = openDrill(t, 0);
+        QVERIFY(w);
+        t.random.scriptIndices({30, 8}, 0, 32);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        typeKeys(w->Text2, u"k"_s);
+        enter(w->Text2);
+        QCOMPARE(markedBoxes(w), QStringList{u"Text1"_s});
+        typeKeys(w->Text2, u"k"_s);
+        QCOMPARE(markedBoxes(w), QStringList());
+        QCOMPARE(w->Feedback->line(), u"0 of 33 done · 1 to come again"_s);
+
+        retype(w->Text2, u"x"_s);
+        enter(w->Text2);
+        QCOMPARE(markedBoxes(w), QStringList{u"Text1"_s});
+        retype(w->Text1, u"szobá"_s);
+        retype(w->Text2, u"k"_s);
+        enter(w->Text2);
+        // Right after a wrong answer: logged with "*", it stays in the run and comes again.
+        QCOMPARE(w->Text3->text(), u"szobák*; "_s);
+        QCOMPARE(markedBoxes(w), QStringList());
+        QCOMPARE(w->Feedback->line(), u"0 of 33 done · 1 to come again"_s);
+    }
+
+    // Exercise 4: the first wrong word is marked whole.
+    void sentenceDrill_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("marked");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("S1 a word missing") << 3 << u"Ezek régi."_s << u"The plural sentence has 3 words; yours has 2."_s
+                                           << u"régi."_s << "the 2nd word is marked";
+        QTest::newRow("S2 a vowel made long") << 3 << u"Ezek régi épülétek."_s << u"Word 3: only vowel length is wrong."_s
+                                              << u"épülétek."_s << "the 3rd word is marked";
+        QTest::newRow("S3 the first word left singular") << 3 << u"Ez régi épületek."_s
+                                                         << u"Word 1 is still as in the singular sentence."_s << u"Ez"_s
+                                                         << "the 1st word is marked";
+        QTest::newRow("S3b a capital letter inside") << 0 << u"Ők Angol fiúk."_s
+                                                     << u"Word 2 stays as in the singular sentence."_s << u"Angol"_s
+                                                     << "the 2nd word is marked";
+        QTest::newRow("S0 the question mark missing, after the tidying") << 1 << u"kik ezek a lányok"_s
+                                                                         << u"Word 4 is not right yet."_s << u"lányok."_s
+                                                                         << "the 4th word is marked";
+    }
+    void sentenceDrill()
+    {
+        QFETCH(int, item);
+        QFETCH(QString, typed);
+        QFETCH(QString, line);
+        QFETCH(QString, marked);
+        QFETCH(QString, said);
+        TestModule t;
+        auto* w = openActive<ex06d4>(t, u"ex06d4"_s);
+        QVERIFY(w);
+        t.random.scriptIndices({item}, 0, 6);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QCOMPARE(w->Feedback->line(), u"0 of 7 done"_s);
+        QString lineWhileBoxOpen;
+        t.messages.onShow = [&](const RecordingMessages::Shown& shown) {
+            if (shown.text == wrongAnswer)
+                lineWhileBoxOpen = w->Feedback->line();
+        };
+        w->Text2->setText(typed);
+        enter(w->Text2);
+        // The capital and full-stop warnings come first, as they always have; then the beep and msgWrong.
+        QCOMPARE(t.messages.events().mid(t.messages.events().size() - 2), (QStringList{u"beep"_s, wrongAnswer}));
+        QCOMPARE(lineWhileBoxOpen, u"0 of 7 done"_s);
+        QCOMPARE(w->Feedback->line(), line);
+        QCOMPARE(markedBoxes(w), QStringList{u"Text2"_s});
+        QCOMPARE(w->Text2->markedText(), marked);
+        QVERIFY2(description(w->Text2).endsWith(said), qPrintable(description(w->Text2)));
+
+        typeKeys(w->Text2, u" "_s);
+        QCOMPARE(markedBoxes(w), QStringList());
+        QCOMPARE(w->Feedback->line(), u"0 of 7 done · 1 to come again"_s);
+    }
+
+    // The gap-fill texts: the mark in the gap, or in exercise 2's word box before the last gap.
+    void gapFill_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("person");
+        QTest::addColumn<int>("gap");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("word"); // exercise 2's Text2 before the last gap; empty: as Start wrote it
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("marked");
+        const QString ex2 = u"ex06d2"_s;
+        const QString ex5 = u"ex06d5"_s;
+        const QString ex6 = u"ex06d6"_s;
+        QTest::newRow("G1 exercise 2") << ex2 << 0 << 3 << u"ek"_s << u""_s
+                                       << u"This gap takes nothing: leave it empty and press Enter."_s << "Text1(3)" << "e";
+        QTest::newRow("G1b the noun typed again") << ex2 << 0 << 1 << u"diákok"_s << u""_s
+                                                  << u"Type only the ending here: the word is already before the gap."_s
+                                                  << "Text1(1)" << "d";
+        QTest::newRow("G4 W9 Ez + ok") << ex2 << 0 << 0 << u"ok"_s << u""_s
+                                       << u"Vowel harmony: this word takes a suffix with a front vowel."_s << "Text1(0)"
+                                       << "o";
+        QTest::newRow("G3b nem drága + k") << ex2 << 0 << 15 << u"k"_s << u""_s
+                                           << u"Before a suffix, the word's final a becomes long: á."_s << "Text2" << "a";
+        QTest::newRow("G4 W8 the last gap") << ex2 << 0 << 15 << u"ak"_s << u"nem drágá"_s
+                                            << u"After this word's final vowel the plural is just -k."_s << "Text1(15)"
+                                            << "a";
+        QTest::newRow("G6 lakik left in an én row") << ex5 << 0 << 1 << u"lakik"_s << u""_s
+                                                    << u"This is still the \"ő\" form; this row needs the \"én\" form."_s
+                                                    << "Text1(1)" << "i";
+        QTest::newRow("G7 lakok") << ex5 << 0 << 1 << u"lakok"_s << u""_s
+                                  << u"Here the én form of a verb in -ik ends in -m."_s << "Text1(1)" << "k";
+        QTest::newRow("G8b Főz + el") << ex5 << 0 << 12 << u"el"_s << u""_s
+                                      << u"Vowel harmony: after the rounded ő of this verb, the ending's vowel is rounded too."_s
+                                      << "Text1(12)" << "e";
+        QTest::newRow("G9 olvas + sz") << ex5 << 0 << 11 << u"sz"_s << u""_s
+                                       << u"After a verb ending in s, sz or z, the te form ends in -ol, -el or -öl."_s
+                                       << "Text1(11)" << "s";
+        QTest::newRow("G5 the te form for mi") << ex6 << 3 << 2 << u"laksz"_s << u""_s
+                                               << u"This is the \"te\" form; the text needs the \"mi\" form."_s
+                                               << "Text1(2)" << "s";
+        QTest::newRow("G1 ők: no form of to be") << ex6 << 5 << 0 << u"vannak"_s << u""_s
+                                                 << u"This gap takes nothing: leave it empty and press Enter."_s
+                                                 << "Text1(0)" << "v";
+        QTest::newRow("G8b főztek for ti") << ex6 << 4 << 7 << u"főztek"_s << u""_s
+                                           << u"Vowel harmony: after the rounded ő of this verb, the ending's vowel is rounded too."_s
+                                           << "Text1(7)" << "e";
+    }
+    void gapFill()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, person);
+        QFETCH(int, gap);
+        QFETCH(QString, typed);
+        QFETCH(QString, word);
+        QFETCH(QString, line);
+        QFETCH(QString, box);
+        QFETCH(QString, marked);
+        TestModule t;
+        auto* w = openActive<GapFillWindow>(t, window);
+        QVERIFY(w);
+        if (auto* six = qobject_cast<ex06d6*>(w))
+            choosePerson(six, person);
+        QCOMPARE(w->Feedback->line(), QString());
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        const QString start = QStringLiteral("0 of %1 gaps done").arg(w->Text1.size());
+        QCOMPARE(w->Feedback->line(), start);
+
+        EntryBox* gapBox = w->Text1[gap];
+        clickInto(gapBox);
+        retype(gapBox, typed);
+        if (!word.isEmpty())
+            child<EntryBox>(w, u"Text2"_s)->setText(word);
+        QString lineWhileBoxOpen;
+        t.messages.onShow = [&](const RecordingMessages::Shown&) { lineWhileBoxOpen = w->Feedback->line(); };
+        enter(gapBox);
+        QCOMPARE(t.messages.events(), (QStringList{u"beep"_s, wrongAnswer}));
+        QCOMPARE(lineWhileBoxOpen, start);
+        QCOMPARE(w->Feedback->line(), line);
+        QCOMPARE(markedBoxes(w), QStringList{box});
+        auto* markedBox = child<EntryBox>(w, box);
+        QCOMPARE(markedBox->markedText(), marked);
+        QVERIFY2(description(markedBox).contains(u"letter is marked"_s), qPrintable(description(markedBox)));
+        QCOMPARE(description(w->Feedback), line);
+
+        // The box changed: mark and line go, the progress shows again.
+        typeKeys(markedBox, u"x"_s);
+        QCOMPARE(markedBoxes(w), QStringList());
+        QCOMPARE(w->Feedback->line(), start);
+    }
+
+    // A whole run of the word drill: the progress after every answer, the summary after msgDone with
+    // the words answered wrong in the order they came, each once; Restart counts from 0 again; a change
+    // of variant and Plus empty the line, and Plus counts its own run.
+    void wordDrillRun()
+    {
+        TestModule t;
+        ex06d1* w = openDrill(t, 3);
+        QVERIFY(w);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QCOMPARE(w->Feedback->line(), u"0 of 10 done"_s);
+
+        QStringList wrongWords;
+        QString lineAtDone;
+        t.messages.onShow = [&](const RecordingMessages::Shown& shown) {
+            if (shown.text == t.m.msgDone)
+                lineAtDone = w->Feedback->line();
+        };
+        int answers = 0;
+        while (w->Command2->isEnabled() && answers < 200) {
+            ++answers;
+            // The first two words that come are answered wrong once each.
+            const QString shown = w->Text1->text();
+            if (wrongWords.size() < 2 && !wrongWords.contains(shown)) {
+                wrongWords << shown;
+                retype(w->Text2, u"ban"_s);
+                enter(w->Text2);
+                QVERIFY(!w->Feedback->line().contains(u" done"_s));
+                QVERIFY(!markedBoxes(w).isEmpty());
+                continue;
+            }
+            retype(w->Text1, w->run().solution);
+            retype(w->Text2, QString());
+            enter(w->Text2);
+            if (!w->Command2->isEnabled())
+                break;
+            // A right answer gets no line of its own: the progress, with the words still to come again.
+            const WordDrillState after = w->run();
+            int comeAgain = 0;
+            for (const QString& wrongWord : wrongWords)
+                comeAgain += after.tables.places.contains(wrongWord) ? 1 : 0;
+            QCOMPARE(w->Feedback->line(), progressLine(after.done, 10, comeAgain));
+            QVERIFY(markedBoxes(w).isEmpty());
+        }
+        QCOMPARE(wrongWords.size(), 2);
+        QCOMPARE(lineAtDone, u"10 of 10 done"_s);
+        QCOMPARE(w->Feedback->line(), u"Run done: all 10 right. Wrong along the way: "_s + wrongWords.join(u", "_s) + u"."_s);
+        QCOMPARE(description(w->Feedback), w->Feedback->line());
+
+        // Restart: from 0, and a run with nothing wrong.
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QCOMPARE(w->Feedback->line(), u"0 of 10 done"_s);
+        while (w->Command2->isEnabled()) {
+            retype(w->Text1, w->run().solution);
+            enter(w->Text1);
+        }
+        QCOMPARE(w->Feedback->line(), u"Run done: all 10 right, none of them ever wrong."_s);
+
+        // Another variant: empty until its Start; Plus empty again, then its own run.
+        QTest::mouseClick(w->navButtons[lesson06().rowOfVariant(2)], Qt::LeftButton);
+        QCOMPARE(w->Feedback->line(), QString());
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QCOMPARE(w->Feedback->line(), u"0 of 15 done"_s);
+        typeKeys(w->Text2, u"ban"_s);
+        enter(w->Text2);
+        QVERIFY(!markedBoxes(w).isEmpty());
+        QTest::mouseClick(w->navButtons[lesson06().rowOfVariant(3)], Qt::LeftButton);
+        QCOMPARE(w->Feedback->line(), QString());
+        QCOMPARE(markedBoxes(w), QStringList());
+        QTest::mouseClick(w->Command9, Qt::LeftButton);
+        QCOMPARE(w->Feedback->line(), QString());
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QCOMPARE(w->Feedback->line(), u"0 of 19 done"_s);
+    }
+
+    // Exercise 4's summary lists the singular sentences in quotes.
+    void sentenceDrillRun()
+    {
+        TestModule t;
+        auto* w = openActive<ex06d4>(t, u"ex06d4"_s);
+        QVERIFY(w);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        const QString first = w->Label3->text();
+        w->Text2->setText(u"Nem jó."_s);
+        enter(w->Text2);
+        QVERIFY(!w->Feedback->line().contains(u" done"_s));
+        const Sentences plurals = pluralSentences();
+        const Sentences singulars = singularSentences();
+        while (w->Command2->isEnabled()) {
+            const int item = int(std::find(singulars.begin(), singulars.end(), w->Label3->text()) - singulars.begin());
+            QVERIFY(item < sentenceCount);
+            w->Text2->setText(plurals[static_cast<std::size_t>(item)]);
+            enter(w->Text2);
+            if (w->Command2->isEnabled())
+                QVERIFY2(w->Feedback->line().contains(u" of 7 done"_s), qPrintable(w->Feedback->line()));
+        }
+        QCOMPARE(w->Feedback->line(), u"Run done: all 7 right. Wrong along the way: \""_s + first + u"\"."_s);
+        QTest::mouseClick(w->Command9, Qt::LeftButton);
+        QCOMPARE(w->Feedback->line(), QString());
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QCOMPARE(w->Feedback->line(), u"0 of 21 done"_s);
+    }
+
+    // Exercise 6 told by Karin: every gap in turn, one answered wrong first; the summary names it.
+    // Choosing another person keeps the count; Restart counts from 0.
+    void gapFillRun()
+    {
+        TestModule t;
+        auto* w = openActive<ex06d6>(t, u"ex06d6"_s);
+        QVERIFY(w);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QCOMPARE(w->Feedback->line(), u"0 of 10 gaps done"_s);
+        typeKeys(w->Text1[0], u"van"_s);
+        enter(w->Text1[0]);
+        QCOMPARE(w->Feedback->line(), u"This gap takes nothing: leave it empty and press Enter."_s);
+        retype(w->Text1[0], QString());
+        QCOMPARE(w->Feedback->line(), u"0 of 10 gaps done"_s);
+        QString lineAtDone;
+        t.messages.onShow = [&](const RecordingMessages::Shown& shown) {
+            if (shown.text == t.m.msgDone)
+                lineAtDone = w->Feedback->line();
+        };
+        for (int gap = 0; gap < 10; ++gap) {
+            enter(w->Text1[gap]);
+            if (gap < 9)
+                QCOMPARE(w->Feedback->line(), QStringLiteral("%1 of 10 gaps done").arg(gap + 1));
+            if (gap == 4) {
+                choosePerson(w, 3);
+                QCOMPARE(w->Feedback->line(), u"5 of 10 gaps done"_s);
+                choosePerson(w, 0);
+            }
+        }
+        QCOMPARE(lineAtDone, u"9 of 10 gaps done"_s);
+        QCOMPARE(w->Feedback->line(), u"All 10 gaps done. Wrong along the way: gap 1."_s);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QCOMPARE(w->Feedback->line(), u"0 of 10 gaps done"_s);
+    }
+
+    // Exercise 2's summary lists the gaps answered wrong by number, from 1.
+    void gapSummaryNamesTheGaps()
+    {
+        TestModule t;
+        auto* w = openActive<ex06d2>(t, u"ex06d2"_s);
+        QVERIFY(w);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        const QStringList right{u"ek"_s, u"ok"_s, u"ek"_s, u""_s, u"k"_s, u"ak"_s, u""_s, u"ek"_s,
+                                u"ak"_s, u"ok"_s, u""_s, u"ak"_s, u"ek"_s, u""_s, u"ök"_s, u"k"_s};
+        for (int gap = 0; gap < 16; ++gap) {
+            clickInto(w->Text1[gap]);
+            if (gap == 8 || gap == 3) {
+                typeKeys(w->Text1[gap], u"ok"_s);
+                enter(w->Text1[gap]);
+                QCOMPARE(markedBoxes(w), QStringList{w->Text1[gap]->objectName()});
+                retype(w->Text1[gap], QString());
+            }
+            if (gap == 15)
+                w->Text2->setText(u"nem drágá"_s);
+            typeKeys(w->Text1[gap], right[gap]);
+            enter(w->Text1[gap]);
+        }
+        QCOMPARE(w->Feedback->line(), u"All 16 gaps done. Wrong along the way: gaps 4, 9."_s);
+    }
+
+    // Every line of the wrong answers, with the longest fill of its braces, shows whole on the line of
+    // every exercise window in the fonts the layouts are measured in: none is cut short.
+    void everyLineShowsWhole_data()
+    {
+        QTest::addColumn<QString>("line");
+        const QStringList lines{
+            u"Type the suffix into the box after the word."_s,
+            u"Type only the suffix here: the word is already in the box before it."_s,
+            u"Before a suffix, the word's final a becomes long: á."_s,
+            u"Before the linking vowel of the plural, the long ő of the last syllable becomes short."_s,
+            u"Before the linking vowel of the plural, the ö of the last syllable drops out."_s,
+            u"The word itself stays as it is here: only the suffix is added."_s,
+            u"Only vowel length is wrong (a long vowel for a short one, or the reverse): look at the marked letter."_s,
+            u"A linking vowel is missing before the k."_s,
+            u"After this word's final vowel the plural is just -k."_s,
+            u"Vowel harmony: this word takes a suffix with a front vowel."_s,
+            u"Vowel harmony: after the rounded ő of this word, the linking vowel is rounded too."_s,
+            u"Front or back is right, but the linking vowel is not ö here."_s,
+            u"Vowel harmony: this word takes -ből, with a front vowel."_s,
+            u"This exercise asks for -ból or -ből."_s,
+            u"Your answer differs from the right one at the marked letter."_s,
+            u"The plural sentence has 10 words; yours has 1000."_s,
+            u"Word 1000: only vowel length is wrong."_s,
+            u"Word 1000 is still as in the singular sentence."_s,
+            u"Word 1000 stays as in the singular sentence."_s,
+            u"Word 1000 is not right yet."_s,
+            u"This gap takes nothing: leave it empty and press Enter."_s,
+            u"Type only the ending here: the word is already before the gap."_s,
+            u"This gap needs a verb form."_s,
+            u"This is the \"ők\" form; the text needs the \"ők\" form."_s,
+            u"This is still the \"ő\" form; this row needs the \"én\" form."_s,
+            u"Here the én form of a verb in -ik ends in -m."_s,
+            u"Vowel harmony: this verb takes an ending with a front vowel."_s,
+            u"Vowel harmony: after the rounded ő of this verb, the ending's vowel is rounded too."_s,
+            u"After a verb ending in s, sz or z, the te form ends in -ol, -el or -öl."_s,
+            u"135 of 135 done · 135 to come again"_s,
+            u"19 of 19 gaps done"_s,
+            u"Run done: all 135 right, none of them ever wrong."_s,
+            u"All 19 gaps done, none of them ever wrong."_s,
+        };
+        for (const QString& line : lines)
+            QTest::addRow("%s", qPrintable(line.left(40))) << line;
+    }
+    void everyLineShowsWhole()
+    {
+        QFETCH(QString, line);
+        TestModule t;
+        for (const QString& name : {u"ex06d2"_s, u"ex06d4"_s, u"ex06d5"_s, u"ex06d6"_s}) {
+            QWidget* w = openActive(t, name);
+            QVERIFY(w);
+            FeedbackLine* feedback = feedbackOf(w);
+            feedback->setLine(line);
+            QCOMPARE(feedback->text(), line);
+            QVERIFY2(feedback->sizeHint().width() <= feedback->width(), qPrintable(name));
+            w->close();
+        }
+    }
+
+    // A line wider than the window shows shortened, whole in its tool tip and its description.
+    void aLongSummaryIsShortened()
+    {
+        TestModule t;
+        QWidget* w = openActive(t, u"ex06d4"_s);
+        QVERIFY(w);
+        FeedbackLine* feedback = feedbackOf(w);
+        const Sentences singulars = singularSentences();
+        const QString summary = sentenceRunSummary(21, QStringList(singulars.begin(), singulars.end()));
+        feedback->setLine(summary);
+        QCOMPARE(feedback->line(), summary);
+        QVERIFY(feedback->text().endsWith(QChar(0x2026)));
+        QVERIFY(summary.startsWith(feedback->text().chopped(1)));
+        QVERIFY(feedback->sizeHint().width() <= feedback->width());
+        QCOMPARE(feedback->toolTip(), summary);
+        QCOMPARE(description(feedback), summary);
+    }
+
+    // The screen readers' numbers.
+    void ordinals_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("said");
+        for (auto [n, said] : std::initializer_list<std::pair<int, const char*>>{
+                 {1, "1st"}, {2, "2nd"}, {3, "3rd"}, {4, "4th"}, {10, "10th"}, {11, "11th"}, {12, "12th"},
+                 {13, "13th"}, {21, "21st"}, {22, "22nd"}, {23, "23rd"}, {101, "101st"}, {111, "111th"},
+                 {112, "112th"}, {1000, "1000th"}})
+            QTest::addRow("%d", n) << n << QString::fromLatin1(said);
+    }
+    void ordinals()
+    {
+        QFETCH(int, n);
+        QFETCH(QString, said);
+        QCOMPARE(ordinal(n), said);
+    }
+
+    // A letter with a combining accent, or outside the basic plane, is one letter to the learner.
+    void lettersCountAsTheLearnerSeesThem()
+    {
+        const QString text = u"e\u0301\U0001F600ab"_s; // é decomposed, an emoji, a, b
+        FeedbackPlace place;
+        place.index = text.indexOf(u'b');
+        place.length = 1;
+        QCOMPARE(markedPlaceWords(place, text), u"the 4th letter is marked"_s);
+        place.length = 0;
+        QCOMPARE(markedPlaceWords(place, text), QString());
+    }
+};
+
+QTEST_MAIN(TestFeedback)
+#include "tst_feedback.moc"
