@@ -6,7 +6,8 @@
 // step before), once in the compiled-in Liberation faces and once with the font names mapped onto DejaVu
 // Sans. The record must be the one kept in tests/layout/geometry/ line by line; where it is not, the new
 // record is written beside the test (LUMBO_GEOMETRY_OUT chooses the folder) and the first line that
-// differs is named. A change that moves a control on purpose records anew:
+// differs is named (LUMBO_GEOMETRY_SHOTS names a folder for pictures of the windows after every step).
+// A change that moves a control on purpose records anew:
 //   LUMBO_GEOMETRY_OUT=$PWD/tests/layout/geometry build/tests/layout/tst_geometryrecord
 #include "lesson06/lesson06.h"
 #include "gapfill/gapfillwindow.h"
@@ -118,6 +119,17 @@ public:
             if (!state.contains(it.key()))
                 lines << QStringLiteral("  gone ") + it.key();
         last = state;
+        // LUMBO_GEOMETRY_SHOTS names a folder for a picture of every window on show after every step.
+        static const QString shots = qEnvironmentVariable("LUMBO_GEOMETRY_SHOTS");
+        if (!shots.isEmpty()) {
+            ++shot;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && !w->objectName().isEmpty())
+                    w->grab().save(QStringLiteral("%1/%2-%3-%4.png")
+                                       .arg(shots, QString::fromLatin1(QTest::currentDataTag()))
+                                       .arg(shot, 4, 10, QLatin1Char('0'))
+                                       .arg(w->objectName()));
+        }
     }
     void click(QAbstractButton* b, const QString& step)
     {
@@ -221,6 +233,7 @@ public:
     QWidget* menu = nullptr;
     QStringList lines;
     QMap<QString, QString> last; // "window/control" to its line in the dump before
+    int shot = 0;
 };
 
 } // namespace
