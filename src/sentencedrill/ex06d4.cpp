@@ -117,7 +117,6 @@ void ex06d4::mond2lista()
 void ex06d4::showSentence(const QString& sentence)
 {
     Label3->setText(sentence);
-    fitText(Label3);
 }
 
 void ex06d4::startClicked()
