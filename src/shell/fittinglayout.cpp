@@ -108,6 +108,8 @@ void FittingLayout::addItem(QLayoutItem* item)
 {
     // A widget added as to any layout keeps the place it has.
     placed.append({item, item->widget() ? item->widget()->geometry() : item->geometry(), {}});
+    if (QWidget* control = item->widget())
+        connect(control, &QObject::destroyed, this, &FittingLayout::forget);
     invalidate();
 }
 
