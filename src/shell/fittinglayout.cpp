@@ -69,7 +69,7 @@ FittingLayout* FittingLayout::of(QWidget* parent)
 void FittingLayout::place(QWidget* control, const QRect& given)
 {
     control->setGeometry(given);
-    Placed p{nullptr, control->geometry(), {}};
+    Placed p{nullptr, control->geometry(), {}, {}, {}};
     if (auto* box = qobject_cast<QTextEdit*>(control))
         p.placedText = box->toPlainText();
     auto known = std::find_if(placed.begin(), placed.end(), [&](const Placed& q) { return q.item->widget() == control; });
@@ -83,7 +83,9 @@ void FittingLayout::place(QWidget* control, const QRect& given)
         // A control on its way out leaves before its parent hears of it (its destructor may still move it).
         connect(control, &QObject::destroyed, this, &FittingLayout::forget);
     }
-    fit();
+    // The others keep their fitting until the next change or until the parent shows (as the program
+    // builds a window, a fitting of all after every place would cost most of its opening).
+    fit(control);
 }
 
 void FittingLayout::forget(QObject* control)
@@ -107,7 +109,7 @@ QRect FittingLayout::given(const QWidget* control) const
 void FittingLayout::addItem(QLayoutItem* item)
 {
     // A widget added as to any layout keeps the place it has.
-    placed.append({item, item->widget() ? item->widget()->geometry() : item->geometry(), {}});
+    placed.append({item, item->widget() ? item->widget()->geometry() : item->geometry(), {}, {}, {}});
     if (QWidget* control = item->widget())
         connect(control, &QObject::destroyed, this, &FittingLayout::forget);
     invalidate();
@@ -151,10 +153,12 @@ void FittingLayout::setGeometry(const QRect& rect)
 void FittingLayout::invalidate()
 {
     QLayout::invalidate();
-    fit();
+    // A parent not on show is fitted when it shows (Qt lays it out then).
+    if (parentWidget() && parentWidget()->isVisible())
+        fit();
 }
 
-QRect FittingLayout::fitted(const Placed& p) const
+QRect FittingLayout::fitToText(const Placed& p) const
 {
     QWidget* control = p.item->widget();
     const QRect given = p.given;
@@ -219,13 +223,31 @@ QRect FittingLayout::fitted(const Placed& p) const
 
 void FittingLayout::fit()
 {
+    fit(nullptr);
+}
+
+void FittingLayout::fit(const QWidget* only)
+{
     if (fitting || !parentWidget())
         return;
     fitting = true;
     QList<QRect> rects;
     rects.reserve(placed.size());
-    for (const Placed& p : placed)
-        rects.append(p.item->widget() ? fitted(p) : p.given);
+    for (Placed& p : placed) {
+        if (!only || p.item->widget() == only || !p.fitted.isValid()) {
+            // A word-wrapped label is measured at many widths; it is measured again only when what
+            // its lines depend on changed.
+            QString key;
+            if (auto* label = qobject_cast<QLabel*>(p.item->widget()); label && label->wordWrap())
+                key = label->text() + u'\n' + label->font().key() + u'\n' + QString::number(label->alignment())
+                      + u'\n' + QString::number(label->margin()) + u'\n' + QString::number(label->indent())
+                      + u'\n' + QString::number(label->frameWidth());
+            if (key.isEmpty() || key != p.measured || !p.fitted.isValid())
+                p.fitted = p.item->widget() ? fitToText(p) : p.given;
+            p.measured = key;
+        }
+        rects.append(p.fitted);
+    }
     keepApart(rects);
     fitting = false;
 }

@@ -15,9 +15,9 @@
 // touched keep touching, a few pixels between two stay, a wider space is taken up first. A parent of
 // fixed size grows to hold them.
 //
-// It fits again by itself, at once, whenever Qt's layout is told that something changed: a control's
-// text, font, entries or visibility (Qt's updateGeometry()), or the parent's font; and when Qt lays the
-// parent out (a layout request, a resize).
+// It fits again by itself whenever Qt's layout is told that something changed: a control's text, font,
+// entries or visibility (Qt's updateGeometry()), or the parent's font; at once while the parent is on
+// show, else as it shows; and whenever Qt lays the parent out (a layout request, a resize).
 class FittingLayout final : public QLayout
 {
     Q_OBJECT
@@ -52,8 +52,13 @@ private:
         QLayoutItem* item;
         QRect given;
         QString placedText; // a box's text when it was placed
+        QRect fitted;       // its place fitted to its text, before it was kept apart
+        QString measured;   // for a word-wrapped label, what that fitting was measured on
     };
-    QRect fitted(const Placed& p) const;
+    QRect fitToText(const Placed& p) const;
+    // Fits every control again, or only that one, the others as they were fitted last; then keeps
+    // them apart.
+    void fit(const QWidget* only);
     void keepApart(const QList<QRect>& fittedRects);
     void forget(QObject* control);
 
