@@ -131,7 +131,6 @@ void ex06d6::loadExercise()
     for (const Person& p : persons())
         Karin->addItem(p.entry.toString());
     Karin->setCurrentIndex(0);
-    fitText(Karin);
     chosen = 0;
 }
 

@@ -72,7 +72,6 @@ void ex06d4::loadExercise()
 void ex06d4::showSentence(const QString& sentence)
 {
     Label3->setText(sentence);
-    fitText(Label3);
 }
 
 void ex06d4::showItem()

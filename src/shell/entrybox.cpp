@@ -1,7 +1,5 @@
 #include "shell/entrybox.h"
 
-#include "shell/twips.h"
-
 #include "shell/accent.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -92,8 +90,9 @@ QString EntryBox::text() const
 void EntryBox::setText(const QString& text)
 {
     setPlainText(text);
-    if (property("lumboFitsText").toBool() && property("lumboPlace").isValid())
-        fitText(this);
+    written = text;
+    if (fits)
+        updateGeometry();
 }
 
 void EntryBox::appendText(const QString& text)
@@ -151,7 +150,18 @@ void EntryBox::setAlignment(Qt::Alignment alignment)
 
 void EntryBox::setFitsText(bool on)
 {
-    setProperty("lumboFitsText", on);
+    fits = on;
+    updateGeometry();
+}
+
+bool EntryBox::fitsText() const
+{
+    return fits;
+}
+
+const std::optional<QString>& EntryBox::writtenText() const
+{
+    return written;
 }
 
 void EntryBox::setSmall()

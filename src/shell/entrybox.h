@@ -2,6 +2,7 @@
 
 #include <QTextEdit>
 
+#include <optional>
 #include <utility>
 
 // Every box the learner types into, and the read-only log boxes.
@@ -44,8 +45,11 @@ public:
     // A one-line gap: about 1 px of margin, no scroll bars, word wrap.
     void setSmall();
     // A one-line box of the exercise's own text: it grows to hold on one line every text the program
-    // writes into it (see fitText), whatever the font.
+    // writes into it with setText, whatever the font, but not to what the learner types (FittingLayout).
     void setFitsText(bool on);
+    bool fitsText() const;
+    // What the program last wrote into the box with setText; nothing before it first did.
+    const std::optional<QString>& writtenText() const;
     // A log of right answers (its accessible name): read-only, vertical scroll bar, always showing its
     // newest line. It scrolls by whole lines, so that no line shows cut at its top or bottom edge.
     void setLog();
@@ -92,6 +96,8 @@ private:
     // Moves a scroll position that cuts a line to the next line in the direction of the scroll.
     void scrolledTo(int value);
 
+    bool fits = false;
+    std::optional<QString> written;
     bool accentKeys = true;
     bool marked = false;
     QString plainDescription; // the accessible description without the words about the mark

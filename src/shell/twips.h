@@ -12,8 +12,10 @@ constexpr int tw(int twips)
 
 QRect twipsRect(int left, int top, int width, int height);
 
-// Puts a control at left, top with width x height, all in twips. A label or button whose text does not
-// fit grows just enough (about its centre when its text is centred); a word-wrapped label grows downwards.
+// Puts a control at left, top with width x height, all in twips, into its parent's FittingLayout, which
+// fits it to its text whatever the font, keeps it clear of its neighbours and fits it again by itself
+// when its text or font changes: a label or button whose text does not fit grows just enough (about its
+// centre when its text is centred); a word-wrapped label grows downwards.
 void place(QWidget* control, int left, int top, int width, int height);
 
 // The same with a place that twipsRect() made.
@@ -23,18 +25,9 @@ void place(QWidget* control, const QRect& pixels);
 // margin of a content area contentWidth twips wide.
 void placeToMargin(QWidget* control, int left, int top, int contentWidth);
 
-// The fitting rule, for every control that shows text, whatever the font: a label, button or drop-down
-// list whose text does not fit grows just enough (about its centre when its text is centred); a
-// word-wrapped label widens, up to twice its width, then grows downwards; a one-line box grows to show its
-// line whole, and to hold on one line the text the program puts into it. The controls given places to its
-// right on the same row move along where it would cover them (see keepApart). Called by place();
-// call it again after a control's text or font changed.
-void fitText(QWidget* control);
-
-// Moves the placed children of parent so that none is covered by a control left of it on the same row,
-// however much that one grew: pieces that touched keep touching, a few pixels between two stay, a wider
-// space is taken up first. A parent of fixed size grows to hold them.
-void keepApart(QWidget* parent);
+// The place, in pixels, that place() gave the control, before it was fitted; a null rectangle for a
+// control that was given none.
+QRect givenPlace(const QWidget* control);
 
 // Gives a window its fixed content area of width x height twips, grown just enough to hold every child.
 void setContentSize(QWidget* content, int width, int height);

@@ -7,6 +7,7 @@
 #include "shell/exercisewindow.h"
 #include "support/learnerinput.h"
 #include "shell/navigation.h"
+#include "shell/twips.h"
 #include "support/testmodule.h"
 
 #include <QApplication>
@@ -77,7 +78,7 @@ inline bool paintsColour(EntryBox* box, const QColor& colour)
 // A label or a box placed with place() still stands where it was put (it did not have to grow).
 inline bool atItsPlace(QWidget* control)
 {
-    return control->geometry() == control->property("lumboPlace").toRect();
+    return control->geometry() == givenPlace(control);
 }
 
 // Whether a one-line text fits inside a small box in the box's font at the given size.

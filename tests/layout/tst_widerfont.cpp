@@ -6,6 +6,7 @@
 #include "lesson06/lesson06.h"
 #include "shell/exercisewindow.h"
 #include "shell/navigation.h"
+#include "shell/twips.h"
 #include "support/testmodule.h"
 
 #include <QAbstractButton>
@@ -110,7 +111,7 @@ Seen look(QWidget* window)
     Seen seen;
     const QList<QWidget*> all = window->findChildren<QWidget*>();
     for (QWidget* w : all) {
-        if (w->objectName().isEmpty() || w->isWindow() || !w->property("lumboPlace").isValid()
+        if (w->objectName().isEmpty() || w->isWindow() || givenPlace(w).isNull()
             || !w->isVisibleTo(window))
             continue;
         if (QString c = clipped(w); !c.isEmpty())
@@ -119,7 +120,7 @@ Seen look(QWidget* window)
         if (!QRect(QPoint(0, 0), parent->size()).contains(w->geometry()))
             seen.inside = false, seen.clipped << w->objectName() + QStringLiteral(" reaches out of its parent");
         for (QWidget* other : all) {
-            if (other == w || other->parentWidget() != parent || !other->property("lumboPlace").isValid()
+            if (other == w || other->parentWidget() != parent || givenPlace(other).isNull()
                 || other->objectName().isEmpty() || !other->isVisibleTo(window))
                 continue;
             // (Places given in twips may overlap by a rounding pixel; that covers no text.)
