@@ -106,8 +106,10 @@ void BM_JudgeSentence(benchmark::State& state)
 void BM_JudgeGap(benchmark::State& state)
 {
     // Exercise 2's answers; gap 15 is judged together with the lengthened adjective.
+    // clang-format off
     static const char16_t* answers[16] = {u"ek", u"ok", u"ek", u"", u"k", u"ak", u"", u"ek",
                                           u"ak", u"ok", u"", u"ak", u"ek", u"", u"ök", u"k"};
+    // clang-format on
     auto* window = openActive<ex06d2>("ex06d2");
     window->Command1->click();
     int gap = 0;

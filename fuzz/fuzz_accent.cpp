@@ -13,6 +13,7 @@ namespace {
 // The keys of an English keyboard and the Hungarian letters they give, unshifted and shifted.
 const QHash<char16_t, char16_t>& referenceKeys()
 {
+    // clang-format off
     static const QHash<char16_t, char16_t> keys{
         {u'\'', u'á'}, {u';', u'é'}, {u'`', u'í'}, {u'=', u'ó'}, {u'0', u'ö'}, {u'[', u'ő'},
         {u']', u'ú'},  {u'-', u'ü'}, {u'\\', u'ű'}, {u'"', u'Á'}, {u':', u'É'}, {u'~', u'Í'},
@@ -20,6 +21,7 @@ const QHash<char16_t, char16_t>& referenceKeys()
         // ’ ‘ “ ”, typed by phone keyboards for ' and ".
         {u'\u2019', u'á'}, {u'\u2018', u'á'}, {u'\u201C', u'Á'}, {u'\u201D', u'Á'},
     };
+    // clang-format on
     return keys;
 }
 

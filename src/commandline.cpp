@@ -12,6 +12,7 @@
 namespace {
 
 // QGuiApplication and QApplication's own options, with one dash or two.
+// clang-format off
 const QStringList qtOptionsWithValue{
     QStringLiteral("platform"),   QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
     QStringLiteral("plugin"),     QStringLiteral("qwindowgeometry"),    QStringLiteral("qwindowicon"),
@@ -19,6 +20,7 @@ const QStringList qtOptionsWithValue{
     QStringLiteral("title"),      QStringLiteral("style"),              QStringLiteral("stylesheet"),
     QStringLiteral("session"),    QStringLiteral("qmljsdebugger"),
 };
+// clang-format on
 const QStringList qtFlags{
     QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
     QStringLiteral("dograb"),  QStringLiteral("sync"),        QStringLiteral("testability"),

@@ -17,6 +17,7 @@ namespace {
 
 // A tone of 150 ms at 880 Hz with a soft start and end, so that it does not click. The audio context is
 // made at the first beep, which follows a key press or a click, as browsers require.
+// clang-format off
 EM_JS(void, lumbo_page_beep, (), {
     try {
         const Context = window.AudioContext || window.webkitAudioContext;
@@ -144,6 +145,7 @@ EM_JS(int, lumbo_page_accessible, (), {
     }
     return 0;
 });
+// clang-format on
 
 bool ended = false;
 

@@ -61,6 +61,7 @@ RowElement stop(int left) { return {RowElement::Piece, -1, left, 255, u".", Qt::
 RowElement gap(int number, int left, int width) { return {RowElement::Gap, number, left, width}; }
 RowElement word(int left, int width) { return {RowElement::Box, 0, left, width}; }
 
+// clang-format off
 const TextRow rows[] = {
     {1200, {noun(u"Ez", 1080, 495), gap(0, 1560, 735), noun(u"a diák", 2280, 1095), gap(1, 3360, 615),
             predicate(u"kedves", 3960, 1575), gap(2, 5520, 495), stop(6000)}},
@@ -74,6 +75,7 @@ const TextRow rows[] = {
     {4080, {noun(u"A friss", 1080, 1335), gap(13, 2400, 615), noun(u"gyümölcs", 3000, 1455), gap(14, 4440, 615),
             word(5040, 1575), gap(15, 6600, 495), stop(7080)}},
 };
+// clang-format on
 
 } // namespace
 

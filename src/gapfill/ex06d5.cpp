@@ -44,6 +44,7 @@ constexpr Qt::Alignment L = Qt::AlignLeft;
 constexpr Qt::Alignment R = Qt::AlignRight;
 constexpr Qt::Alignment C = Qt::AlignHCenter;
 
+// clang-format off
 const TextRow rows[] = {
     {1200, {piece(u"Tanár", 360, 2295, C), gap(0, 2640, 1095), piece(u". Budapesten", 3720, 1815, L),
             gap(1, 5520, 1215), piece(u"a Váci utcában.", 6720, 2175, L)}},
@@ -61,6 +62,7 @@ const TextRow rows[] = {
     {4320, {piece(u"Mit vesz", 360, 1215, R), gap(16, 1560, 615), piece(u"? Honnan", 2160, 1455, C),
             gap(17, 3600, 1095), piece(u"? Hová", 4680, 1095, C), gap(18, 5760, 1095), piece(u"?", 6840, 375, L)}},
 };
+// clang-format on
 
 QLabel* makePersonLabel(QWidget* parent, const QString& name, const QString& text, int left, int top)
 {

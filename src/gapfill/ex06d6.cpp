@@ -62,6 +62,7 @@ const Box boxes[] = {
 RowElement box(int number, int left, int width) { return {RowElement::Box, number, left, width}; }
 RowElement gap(int number, int left, int width) { return {RowElement::Gap, number, left, width}; }
 
+// clang-format off
 const TextRow rows[] = {
     {1200, {box(0, 360, 855), box(1, 1200, 1815), gap(0, 3000, 1335), box(2, 4320, 2295), gap(1, 6600, 1215),
             box(3, 7800, 1215)}},
@@ -72,6 +73,7 @@ const TextRow rows[] = {
             box(13, 5880, 2535)}},
     {4080, {gap(9, 360, 1695), box(14, 2040, 375)}},
 };
+// clang-format on
 
 } // namespace
 

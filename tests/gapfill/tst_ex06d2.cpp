@@ -10,10 +10,12 @@
 namespace {
 
 // What the learner types into each gap ("0" is the accent key for ö).
+// clang-format off
 const QStringList rightKeys{QStringLiteral("ek"), QStringLiteral("ok"), QStringLiteral("ek"), QString(),
                             QStringLiteral("k"),  QStringLiteral("ak"), QString(),            QStringLiteral("ek"),
                             QStringLiteral("ak"), QStringLiteral("ok"), QString(),            QStringLiteral("ak"),
                             QStringLiteral("ek"), QString(),            QStringLiteral("0k"), QStringLiteral("k")};
+// clang-format on
 const QList<int> predicateGaps{2, 5, 8, 12, 15};
 
 const QColor black(0x00, 0x00, 0x00);

@@ -208,6 +208,7 @@ void tst_diagnosis::wordDrill_data()
     // Nouns: 15 kert, 19 ház, 0 asztal, 8 szék, 22 kanál, 24 híd, 25 gyümölcs, 29 taxi, 30 szoba, 60 sarok,
     // 74 tér, 75 terem, 90 sofőr, 91 tükör, 128 zsemle, 134 fotel. Adjectives: 13 magyar, 16 jó.
     // Places: 1 szoba, 3 London, 17 ház, 34 kert, 37 stúdió, 52 hegy.
+    // clang-format off
     QTest::addRow("W1 kert, nothing added") << 0 << 15 << "kert" << "" << "W1"
         << "Type the suffix into the box after the word." << word << 3;
     QTest::addRow("W1 the stem alone") << 0 << 30 << u8"szobá" << "" << "W1"
@@ -301,6 +302,7 @@ void tst_diagnosis::wordDrill_data()
         << word << 4;
     QTest::addRow("W0 a letter too many") << 0 << 15 << "kert" << "tek" << "W0" << differs << suffix << 0;
     QTest::addRow("W0 both boxes empty, the stem must change") << 0 << 30 << "" << "" << "W0" << differs << suffix << 0;
+    // clang-format on
 }
 
 void tst_diagnosis::wordDrill()
@@ -353,6 +355,7 @@ void tst_diagnosis::sentenceDrill_data()
         QTest::addRow("%s", name) << singular << accepted << typed << rule << line << word << at;
     };
 
+    // clang-format off
     row("S1 a word missing", 7, u"A szobák tiszták világosak."_s, "S1",
         u"The plural sentence has 5 words; yours has 4."_s, 3, 17);
     row("S1 a word too many", 3, u"Ezek régi épületek. Ezek."_s, "S1",
@@ -387,6 +390,7 @@ void tst_diagnosis::sentenceDrill_data()
         << u"Ezek ház házak."_s << "S0" << u"Word 2 is not right yet."_s << 1 << 5;
     // Untidied text with the right words: the place still lies in it.
     row("S0 the right words with two blanks", 3, u"Ezek  régi épületek."_s, "S0", u"Word 1 is not right yet."_s, 0, 0);
+    // clang-format on
 }
 
 void tst_diagnosis::sentenceDrill()
@@ -429,6 +433,7 @@ void tst_diagnosis::gapFill_data()
     const QString drága = QStringLiteral(u"nem drága");
     const QString drágá = QStringLiteral(u"nem drágá");
 
+    // clang-format off
     QTest::addRow("G1 exercise 2, after an attributive adjective") << 2 << "" << 3 << "ek" << "" << "G1"
         << "This gap takes nothing: leave it empty and press Enter." << gapBox << 0;
     QTest::addRow("G1 exercise 6, ők: no form of to be") << 6 << u8"ők" << 0 << "vannak" << "" << "G1"
@@ -521,6 +526,7 @@ void tst_diagnosis::gapFill_data()
     QTest::addRow("G0 exercise 6, same harmony") << 6 << "ti" << 8 << u8"jártak" << "" << "G0" << differs << gapBox << 4;
     QTest::addRow("G0 exercise 6, jössz-like te form is no G9 rule") << 6 << "te" << 8 << u8"járol" << "" << "G0"
         << differs << gapBox << 3;
+    // clang-format on
 }
 
 void tst_diagnosis::gapFill()
@@ -719,6 +725,7 @@ void tst_diagnosis::expectedSuffixSplitsTheAnswer_data()
     QTest::addColumn<int>("drill");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("suffix");
+    // clang-format off
     QTest::addRow("1/b ak") << 1 << "magasak" << "ak";
     QTest::addRow("1/b ek") << 1 << "zöldek" << "ek";
     QTest::addRow("1/b ok") << 1 << "magyarok" << "ok";
@@ -728,6 +735,7 @@ void tst_diagnosis::expectedSuffixSplitsTheAnswer_data()
     QTest::addRow("1/b k after ó") << 1 << u8"jók" << "k";
     QTest::addRow("3/a") << 2 << u8"szobából" << u8"ból";
     QTest::addRow("3/b") << 3 << u8"hegyről" << u8"ről";
+    // clang-format on
 }
 
 void tst_diagnosis::expectedSuffixSplitsTheAnswer()
@@ -760,6 +768,7 @@ void tst_diagnosis::progress()
 void tst_diagnosis::summaries_data()
 {
     QTest::addColumn<QString>("line");
+    // clang-format off
     QTest::addColumn<QString>("expected");
     QTest::addRow("words, in the order they came, each once")
         << runSummary(33, {u"szoba"_s, u"kert"_s, u"szoba"_s, u"ház"_s, u"kert"_s})
@@ -774,6 +783,7 @@ void tst_diagnosis::summaries_data()
         << "All 16 gaps done. Wrong along the way: gaps 4, 9.";
     QTest::addRow("one gap") << gapSummary(10, {0, 0}) << "All 10 gaps done. Wrong along the way: gap 1.";
     QTest::addRow("no gap ever wrong") << gapSummary(19, {}) << "All 19 gaps done, none of them ever wrong.";
+    // clang-format on
 }
 
 void tst_diagnosis::summaries()

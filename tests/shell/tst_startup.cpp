@@ -311,6 +311,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("drill");
+        // clang-format off
         QTest::newRow("1/a") << "AniButton1" << "&1a" << "ex06d1" << 0;
         QTest::newRow("1/b") << "AniPushButton1" << "1&b" << "ex06d1" << 1;
         QTest::newRow("2") << "AniPushButton2" << "&2" << "ex06d2" << -1;
@@ -319,6 +320,7 @@ private Q_SLOTS:
         QTest::newRow("4") << "AniPushButton5" << "&4" << "ex06d4" << -1;
         QTest::newRow("5") << "AniPushButton6" << "&5" << "ex06d5" << -1;
         QTest::newRow("6") << "AniPushButton7" << "&6" << "ex06d6" << -1;
+        // clang-format on
     }
 
     void menuRowsOpenTheirExercise()

@@ -74,6 +74,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("answer");
+        // clang-format off
         QTest::newRow("first noun") << 0 << 0 << "asztal" << "asztal";
         QTest::newRow("noun with lengthened a") << 0 << 30 << "szoba" << QStringLiteral(u"szobá");
         QTest::newRow("noun emelet") << 0 << 9 << "emelet" << "emelet";
@@ -90,6 +91,7 @@ private Q_SLOTS:
                                          << QStringLiteral(u"Lengyelországból");
         QTest::newRow("first -ról place") << 3 << 52 << "hegy" << QStringLiteral(u"hegyről");
         QTest::newRow("last place") << 3 << 70 << "Miskolc" << QStringLiteral(u"Miskolcról");
+        // clang-format on
     }
     void anchors()
     {
@@ -193,6 +195,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("suffixBox");
         QTest::addColumn<bool>("right");
         const QString szoba = QStringLiteral(u"szobá");
+        // clang-format off
         QTest::newRow("word unchanged") << 0 << 30 << "szoba" << "k" << false;
         QTest::newRow("word lengthened") << 0 << 30 << szoba << "k" << true;
         QTest::newRow("blanks around each box") << 0 << 30 << " " + szoba + "  " << " k " << true;
@@ -218,6 +221,7 @@ private Q_SLOTS:
         QTest::newRow("-ból with -ből") << 2 << 0 << QStringLiteral(u"épület") << QStringLiteral(u"ból") << false;
         QTest::newRow("Buda lengthened") << 3 << 56 << QStringLiteral(u"Budá") << QStringLiteral(u"ról") << true;
         QTest::newRow("Buda unchanged") << 3 << 56 << "Buda" << QStringLiteral(u"ról") << false;
+        // clang-format on
     }
     void answerCheck()
     {
@@ -237,8 +241,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("item");
         QTest::addColumn<QString>("solution");
         QTest::addColumn<QString>("shown");
+        // clang-format off
         QTest::newRow("asztal") << 0 << "asztalok" << "The correct solution is: asztalok";
         QTest::newRow("fotel") << 134 << "fotelok" << "The correct solution is: fotelok / fotelek";
+        // clang-format on
     }
     void solutionText()
     {
