@@ -31,6 +31,16 @@ cmake --preset dev || fail "configuring failed: is Qt 6.4 or later installed (De
   fail "the tests under a window manager were not configured (see 'Not built:' above)"
 cmake --build --preset dev || fail "building failed"
 run_suite dev || fail "some tests failed"
+# The format check, with the clang-format the tree is kept formatted with (see .clang-format): other
+# versions lay out some constructs differently and would fail on a correct tree.
+format_version=$( (clang-format --version 2>/dev/null || true) | sed -n 's/.*clang-format version \([0-9]*\)\..*/\1/p')
+if [ "$format_version" = 14 ]; then
+  echo "== format check (clang-format 14) =="
+  cmake --build --preset dev --target format-check ||
+    fail "some sources differ from .clang-format; run: cmake --build build --target format"
+else
+  echo "test.sh: skipped the format check: it needs clang-format 14, found ${format_version:-none}"
+fi
 
 if [ "${LUMBO_SANITIZE:-1}" != 0 ]; then
   echo "== build and test with AddressSanitizer and UndefinedBehaviorSanitizer =="

@@ -2,7 +2,8 @@
 # Installs, on Debian 12+ or Ubuntu 24.04+, the packages that Lumbó needs, skipping those already present.
 # Uses sudo when not run as root. Without arguments: what building and running need (./run.sh). Groups
 # add to that:
-#   test     the test suite, the benchmarks, the sanitizer and fuzzing builds and packaging (./test.sh)
+#   test     the test suite, the benchmarks, the sanitizer and fuzzing builds, packaging and the format
+#            check (./test.sh)
 #   package  making the Debian package and checking it (cpack -G DEB, lintian)
 #   shots    screenshots under Xvfb with a window manager
 # INSTALL_DEPS_PRINT=1 prints the commands that would be run, one a line, and runs none.
@@ -20,7 +21,7 @@ packages=(
 for group in "$@"; do
   case "$group" in
     test) packages+=(fonts-dejavu-core libbenchmark-dev libxcb1-dev libxcb-damage0-dev desktop-file-utils appstream
-                     dpkg-dev file clang libclang-rt-dev) ;;
+                     dpkg-dev file clang libclang-rt-dev clang-format) ;;
     package) packages+=(dpkg-dev file lintian) ;;
     shots) packages+=(xvfb openbox imagemagick xdotool) ;;
     format) packages+=(clang-format) ;;
