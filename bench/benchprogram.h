@@ -4,11 +4,11 @@
 // once (so that a run is not held up by them) and the real chance.
 
 #include "lesson06/lesson06.h"
+#include "shell/fonts.h"
+#include "shell/look.h"
 #include "shell/messages.h"
 #include "shell/module1.h"
 #include "shell/navigation.h"
-#include "shell/fonts.h"
-#include "shell/look.h"
 #include "shell/random.h"
 
 #include <benchmark/benchmark.h>

@@ -43,8 +43,8 @@ struct Program
 
 struct Sample
 {
-    double mappedMs = 0;     // first window of the program mapped
-    double paintedMs = 0;    // first pixels drawn into any of its windows
+    double mappedMs = 0;  // first window of the program mapped
+    double paintedMs = 0; // first pixels drawn into any of its windows
     double menuPaintedMs = 0;
     long rssKb = 0;
 };

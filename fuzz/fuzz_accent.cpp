@@ -2,8 +2,8 @@
 // do the typographic quotes that stand for ' and ", every other code unit passes unchanged, and a text
 // keeps its length. Before the first input, every one of the
 // 65536 code units is tried once, and the Char button's help line is checked against the mapping.
-#include "shell/accent.h"
 #include "fuzzinput.h"
+#include "shell/accent.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     for (unsigned u = 0; u <= 0xFFFF; ++u) {
         const char16_t c = static_cast<char16_t>(u);
         const char16_t got = accent(QChar(c)).unicode();
-        FUZZ_CHECK(got == referenceAccent(c), "code unit " + shown(QString(QChar(c))) + " gave " + shown(QString(QChar(got))));
+        FUZZ_CHECK(got == referenceAccent(c),
+                   "code unit " + shown(QString(QChar(c))) + " gave " + shown(QString(QChar(got))));
         mapped += got != c ? 1 : 0;
     }
     FUZZ_CHECK(mapped == 22, std::to_string(mapped) + " code units mapped");

@@ -95,8 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(kept.back() == U'.', result);
 
     // Blanks: none at either end, never two together; the text ends in a final mark.
-    FUZZ_CHECK(!t.text.startsWith(u' ') && !t.text.endsWith(u' ') && !t.text.contains(QStringLiteral("  ")),
-               result);
+    FUZZ_CHECK(!t.text.startsWith(u' ') && !t.text.endsWith(u' ') && !t.text.contains(QStringLiteral("  ")), result);
     FUZZ_CHECK(!t.text.isEmpty() && isFinalMark(t.text.back()), result);
 
     // The first character is never a lower-case letter that has a capital.

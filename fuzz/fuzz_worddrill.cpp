@@ -7,9 +7,9 @@
 //
 // The diagnosis of the same boxes gives nothing for an accepted answer, and for any other a line and a
 // place inside the box it names.
-#include "worddrill/answerkey.h"
 #include "diagnosischeck.h"
 #include "fuzzinput.h"
+#include "worddrill/answerkey.h"
 #include "worddrill/wordbanks.h"
 #include "worddrill/wordrun.h"
 
@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString joined = referenceTrim(wordBox) + referenceTrim(suffixBox);
     const bool expected = accepted.contains(joined);
     const std::string what = "drill " + std::to_string(drill) + " item " + std::to_string(item) + ", boxes "
-        + shown(wordBox) + " and " + shown(suffixBox) + ", solution " + shown(solution);
+                             + shown(wordBox) + " and " + shown(suffixBox) + ", solution " + shown(solution);
 
     FUZZ_CHECK(joinTyped(wordBox, suffixBox) == joined, what);
     FUZZ_CHECK(isRight(drill, item, joinTyped(wordBox, suffixBox), solution) == expected, what);

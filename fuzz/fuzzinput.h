@@ -41,8 +41,8 @@ struct FuzzInput
             std::size_t from = 0;
             for (std::size_t i = 0; i <= units.size(); ++i) {
                 if (i == units.size() || units[i] == 0) {
-                    texts.append(QString(reinterpret_cast<const QChar*>(units.data() + from),
-                                         static_cast<qsizetype>(i - from)));
+                    texts.append(
+                        QString(reinterpret_cast<const QChar*>(units.data() + from), static_cast<qsizetype>(i - from)));
                     from = i + 1;
                 }
             }
@@ -79,13 +79,13 @@ inline std::string shown(const QString& text)
 }
 
 // Stops the run (libFuzzer keeps the input as a crash file) when a property does not hold.
-#define FUZZ_CHECK(condition, what)                                                                          \
-    do {                                                                                                      \
-        if (!(condition)) {                                                                                   \
-            std::fprintf(stderr, "property broken: %s\n  (%s)\n  %s\n", #condition, __FILE__,                 \
-                         std::string(what).c_str());                                                          \
-            std::abort();                                                                                     \
-        }                                                                                                     \
+#define FUZZ_CHECK(condition, what)                                                                                    \
+    do {                                                                                                               \
+        if (!(condition)) {                                                                                            \
+            std::fprintf(stderr, "property broken: %s\n  (%s)\n  %s\n", #condition, __FILE__,                          \
+                         std::string(what).c_str());                                                                   \
+            std::abort();                                                                                              \
+        }                                                                                                              \
     } while (false)
 
 // Reference formulations, written apart from the program's own code.

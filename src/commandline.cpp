@@ -101,7 +101,8 @@ QString missingDisplay(const CommandLine& options)
     const bool x = options.displayGiven || !qEnvironmentVariableIsEmpty("DISPLAY");
     // A Wayland client finds the compositor's socket under its default name when none is given.
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+    const bool wayland =
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         || (!runtime.isEmpty() && QFileInfo::exists(QDir(runtime).filePath(QStringLiteral("wayland-0"))));
     for (const QString& entry : chosen.split(u';', Qt::SkipEmptyParts)) {
         const QString plugin = entry.section(u':', 0, 0);

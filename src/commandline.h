@@ -9,8 +9,8 @@ struct CommandLine
 {
     enum class Action { Run, Help, Version, Fail };
     Action action = Action::Run;
-    QString text;      // usage, version line, or what was wrong (for stdout or stderr)
-    QString platform;  // a platform named with -platform, if any
+    QString text;              // usage, version line, or what was wrong (for stdout or stderr)
+    QString platform;          // a platform named with -platform, if any
     bool displayGiven = false; // -display NAME
 };
 

@@ -25,14 +25,9 @@ int main(int argc, char* argv[])
     const CommandLine options = readCommandLine(arguments);
     switch (options.action) {
     case CommandLine::Action::Help:
-    case CommandLine::Action::Version:
-        std::fputs(qPrintable(options.text), stdout);
-        return 0;
-    case CommandLine::Action::Fail:
-        std::fputs(qPrintable(options.text), stderr);
-        return 2;
-    case CommandLine::Action::Run:
-        break;
+    case CommandLine::Action::Version: std::fputs(qPrintable(options.text), stdout); return 0;
+    case CommandLine::Action::Fail: std::fputs(qPrintable(options.text), stderr); return 2;
+    case CommandLine::Action::Run: break;
     }
 
     // Stays-on-top and window positions need X11; under Wayland take XWayland unless the user chose.

@@ -160,7 +160,8 @@ void PageMessages::beep()
 
 void PageMessages::show(QWidget* asker, const QString& text, const QString& caption, Icon icon)
 {
-    lumbo_page_message(caption.toUtf8().constData(), QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).toUtf8().constData(),
+    lumbo_page_message(caption.toUtf8().constData(),
+                       QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).toUtf8().constData(),
                        icon == Icon::Information ? 1 : 0);
     boxes.show(asker, text, caption, icon);
     lumbo_page_message_closed();
@@ -181,8 +182,8 @@ PageStacking::PageStacking()
 bool PageStacking::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if ((type != QEvent::Show && type != QEvent::Hide && type != QEvent::Move && type != QEvent::Resize) ||
-        !watched->isWidgetType())
+    if ((type != QEvent::Show && type != QEvent::Hide && type != QEvent::Move && type != QEvent::Resize)
+        || !watched->isWidgetType())
         return false;
     auto* window = static_cast<QWidget*>(watched);
     if (!window->isWindow())
@@ -255,7 +256,7 @@ void PageStacking::restack()
         if (focused == background) {
             if (QWindow* window = lastWorking()) {
                 window->requestActivate();
-                return;  // the focus change comes back here
+                return; // the focus change comes back here
             }
         }
     }
@@ -310,8 +311,8 @@ bool PageStacking::isPopup(const QWidget* window)
 void PageStacking::recentre()
 {
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && window->objectName() != QLatin1String("hatter") && !isPopup(window) &&
-            !window->isMaximized() && !window->isFullScreen())
+        if (window->isVisible() && window->objectName() != QLatin1String("hatter") && !isPopup(window)
+            && !window->isMaximized() && !window->isFullScreen())
             Module1::center(window);
     report();
 }
@@ -340,8 +341,8 @@ void PageStacking::report()
     QWidget* focused = nullptr;
     const QWindow* focus = QGuiApplication::focusWindow();
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (!window->isVisible() || !window->windowHandle() || window->objectName() == QLatin1String("hatter") ||
-            isPopup(window))
+        if (!window->isVisible() || !window->windowHandle() || window->objectName() == QLatin1String("hatter")
+            || isPopup(window))
             continue;
         // The window's frame as the page draws it (the widget's own frame geometry leaves out a title
         // bar that it has not been told of).

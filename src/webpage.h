@@ -42,16 +42,16 @@ protected:
 
 private:
     void restack();
-    void recentre();                      // every window centred again on the page's screen
-    void report();                        // tells the page where the windows are and what has the focus
+    void recentre(); // every window centred again on the page's screen
+    void report();   // tells the page where the windows are and what has the focus
     void reportLater();
     void focusMoved(QWidget* now);
-    void announce(QWidget* window);       // its shown controls into the browser's accessibility tree
+    void announce(QWidget* window); // its shown controls into the browser's accessibility tree
     static bool isPopup(const QWidget* window);
-    QWindow* lastWorking() const;  // the visible window focused last, other than the background
-    QList<QPointer<QWindow>> working;  // the windows in the order they last had the focus
-    QList<QPointer<QWidget>> running;  // the visible windows with a run going (the learner has typed into a box)
-    QSize largest;            // the largest window shown so far, title bar included
+    QWindow* lastWorking() const;     // the visible window focused last, other than the background
+    QList<QPointer<QWindow>> working; // the windows in the order they last had the focus
+    QList<QPointer<QWidget>> running; // the visible windows with a run going (the learner has typed into a box)
+    QSize largest;                    // the largest window shown so far, title bar included
     bool pending = false;
     bool reportPending = false;
     bool accessible = false;

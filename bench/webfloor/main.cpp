@@ -19,12 +19,14 @@ int main(int argc, char* argv[])
     layout->addWidget(new QLabel(QStringLiteral("Choose an exercise and click the icon")));
     menu.show();
     QTimer::singleShot(0, &menu, [] {
+        // clang-format off
         EM_ASM({
             (window.lumboWindowShown = window.lumboWindowShown || {}).floor = performance.now();
             document.body.dataset.window = "floor";
             if (typeof window.lumboLayout === "function")
                 window.lumboLayout({ x: 0, y: 0, width: 399, height: 461 }, { width: 399, height: 461 });
         });
+        // clang-format on
     });
     return QApplication::exec();
 }

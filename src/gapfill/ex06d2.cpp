@@ -1,9 +1,9 @@
 #include "gapfill/ex06d2.h"
 
-#include "shell/colours.h"
-#include "shell/entrybox.h"
 #include "gapfill/gapbanks.h"
 #include "gapfill/gaprules.h"
+#include "shell/colours.h"
+#include "shell/entrybox.h"
 #include "shell/look.h"
 #include "shell/twips.h"
 
@@ -20,7 +20,8 @@ FrameSettings settings()
     s.headingPlace = twipsRect(240, 720, 3855, 375);
     s.charPlace = twipsRect(240, 4920, 975, 495);
     s.helpLeadingBlank = true;
-    s.howTo = QStringLiteral("Click the \"Start\" button and put your solution in any of the gaps. Then click the \"Next\" button or press the \"Enter\" key. Go on.");
+    s.howTo = QStringLiteral("Click the \"Start\" button and put your solution in any of the gaps. Then click the "
+                             "\"Next\" button or press the \"Enter\" key. Go on.");
     s.suffix = QStringLiteral(": 2");
     return s;
 }
@@ -34,10 +35,10 @@ GapFillSettings drillSettings()
     for (int gap = 0; gap < g.gaps; ++gap) {
         const bool predicate = isPredicateGap(gap);
         const QColor background = predicate ? colours::predicateBackground : colours::nounBackground;
-        g.looks.append(GapLooks{{background, predicate ? colours::predicateText : colours::nounText},
-                                {predicate ? colours::acceptedGapBackground : colours::acceptedNounGapBackground,
-                                 colours::acceptedGapText},
-                                {background, colours::black}});
+        g.looks.append(GapLooks{
+            {background, predicate ? colours::predicateText : colours::nounText},
+            {predicate ? colours::acceptedGapBackground : colours::acceptedNounGapBackground, colours::acceptedGapText},
+            {background, colours::black}});
     }
     g.solutionPrefix = QStringLiteral("The correct suffix is: ");
     // The free row between the text and the buttons below it.
@@ -57,9 +58,18 @@ RowElement predicate(const char16_t* text, int left, int width)
 {
     return {RowElement::Piece, -1, left, width, text, Qt::AlignRight, colours::predicateBackground};
 }
-RowElement stop(int left) { return {RowElement::Piece, -1, left, 255, u".", Qt::AlignHCenter, colours::white}; }
-RowElement gap(int number, int left, int width) { return {RowElement::Gap, number, left, width}; }
-RowElement word(int left, int width) { return {RowElement::Box, 0, left, width}; }
+RowElement stop(int left)
+{
+    return {RowElement::Piece, -1, left, 255, u".", Qt::AlignHCenter, colours::white};
+}
+RowElement gap(int number, int left, int width)
+{
+    return {RowElement::Gap, number, left, width};
+}
+RowElement word(int left, int width)
+{
+    return {RowElement::Box, 0, left, width};
+}
 
 // clang-format off
 const TextRow rows[] = {

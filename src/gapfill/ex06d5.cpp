@@ -1,9 +1,9 @@
 #include "gapfill/ex06d5.h"
 
-#include "shell/colours.h"
-#include "shell/entrybox.h"
 #include "gapfill/gapbanks.h"
 #include "gapfill/gaprules.h"
+#include "shell/colours.h"
+#include "shell/entrybox.h"
 #include "shell/look.h"
 #include "shell/twips.h"
 
@@ -17,11 +17,11 @@ FrameSettings settings()
     s.name = QStringLiteral("ex06d5");
     s.heading = QStringLiteral("5. Put in the right suffixes.");
     s.headingPlace = twipsRect(240, 720, 3735, 375);
-    s.howTo = QStringLiteral("Click the \"Start\" button and put your solution in any of the gaps. Then click on the \"Next\" button or press the \"Enter\" key. Go on.");
+    s.howTo = QStringLiteral("Click the \"Start\" button and put your solution in any of the gaps. Then click on the "
+                             "\"Next\" button or press the \"Enter\" key. Go on.");
     s.suffix = QStringLiteral(": 5.");
     return s;
 }
-
 
 GapFillSettings drillSettings()
 {

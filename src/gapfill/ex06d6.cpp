@@ -1,8 +1,8 @@
 #include "gapfill/ex06d6.h"
 
+#include "gapfill/gapbanks.h"
 #include "shell/colours.h"
 #include "shell/entrybox.h"
-#include "gapfill/gapbanks.h"
 #include "shell/look.h"
 #include "shell/module1.h"
 #include "shell/twips.h"
@@ -19,11 +19,11 @@ FrameSettings settings()
     s.name = QStringLiteral("ex06d6");
     s.heading = QStringLiteral("6. Put in the right suffixes.");
     s.headingPlace = twipsRect(240, 840, 3735, 375);
-    s.howTo = QStringLiteral("Click the \"Start\" button and put your solution in any of the gaps. Then press the \"Enter\" key. Go on.");
+    s.howTo = QStringLiteral(
+        "Click the \"Start\" button and put your solution in any of the gaps. Then press the \"Enter\" key. Go on.");
     s.suffix = QStringLiteral(": 6.");
     return s;
 }
-
 
 GapFillSettings drillSettings()
 {
@@ -59,8 +59,14 @@ const Box boxes[] = {
 };
 
 // The elements of a row: the box Text2 with that number, or the gap with that number.
-RowElement box(int number, int left, int width) { return {RowElement::Box, number, left, width}; }
-RowElement gap(int number, int left, int width) { return {RowElement::Gap, number, left, width}; }
+RowElement box(int number, int left, int width)
+{
+    return {RowElement::Box, number, left, width};
+}
+RowElement gap(int number, int left, int width)
+{
+    return {RowElement::Gap, number, left, width};
+}
 
 // clang-format off
 const TextRow rows[] = {

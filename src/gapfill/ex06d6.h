@@ -15,7 +15,7 @@ class ex06d6 : public GapFillWindow
 public:
     explicit ex06d6(Module1& module);
 
-    QComboBox* Karin;                 // the person: "Karin", "én", "te", "mi", "ti", "ők"
+    QComboBox* Karin;                  // the person: "Karin", "én", "te", "mi", "ti", "ők"
     std::array<EntryBox*, 15> Text2{}; // the fixed text between the gaps
 
     // The chosen person: its index in persons(), 0 Karin, 1 én, 2 te, 3 mi, 4 ti, 5 ők.

@@ -3,12 +3,12 @@
 #include "shell/colours.h"
 #include "shell/look.h"
 
+#include "gapfill/gaprules.h"
+#include "gapfill/textpiece.h"
 #include "shell/entrybox.h"
 #include "shell/feedbackline.h"
-#include "shell/runlines.h"
-#include "gapfill/gaprules.h"
 #include "shell/module1.h"
-#include "gapfill/textpiece.h"
+#include "shell/runlines.h"
 #include "shell/twips.h"
 
 #include <QPushButton>
@@ -88,16 +88,12 @@ void GapFillWindow::layOutRows(std::span<const TextRow> rows, const QFont& piece
     for (const TextRow& row : rows) {
         for (const RowElement& e : row.elements) {
             switch (e.kind) {
-            case RowElement::Gap:
-                place(Text1[e.number], e.left, row.top, e.width, e.height);
-                break;
-            case RowElement::Box:
-                place(boxes[e.number], e.left, row.top, e.width, e.height);
-                break;
+            case RowElement::Gap: place(Text1[e.number], e.left, row.top, e.width, e.height); break;
+            case RowElement::Box: place(boxes[e.number], e.left, row.top, e.width, e.height); break;
             case RowElement::Piece:
-                pieces[piece] = makeTextPiece(content(), QStringLiteral("Label1(%1)").arg(piece),
-                                              QString::fromUtf16(e.text), pieceFont, e.alignment, e.background,
-                                              e.left, row.top, e.width, e.height);
+                pieces[piece] =
+                    makeTextPiece(content(), QStringLiteral("Label1(%1)").arg(piece), QString::fromUtf16(e.text),
+                                  pieceFont, e.alignment, e.background, e.left, row.top, e.width, e.height);
                 ++piece;
                 break;
             }

@@ -34,12 +34,12 @@ struct GapLooks
 // What differs between the three gap-fill windows.
 struct GapFillSettings
 {
-    int gaps = 0;              // N, gaps 0 to N-1; the exercise is accomplished when solved reaches N
+    int gaps = 0; // N, gaps 0 to N-1; the exercise is accomplished when solved reaches N
     QFont gapFont;
-    QList<GapLooks> looks;     // the looks of gap i at index i, one entry per gap
-    bool caretToEnd = false;   // a gap that gets the focus puts its caret after its last character
-    QString solutionPrefix;    // Solution: this, then the expected answer (solutionText() may differ)
-    QRect feedbackPlace;       // the Feedback line, in a free row; at the bottom when none is given
+    QList<GapLooks> looks;   // the looks of gap i at index i, one entry per gap
+    bool caretToEnd = false; // a gap that gets the focus puts its caret after its last character
+    QString solutionPrefix;  // Solution: this, then the expected answer (solutionText() may differ)
+    QRect feedbackPlace;     // the Feedback line, in a free row; at the bottom when none is given
 };
 
 // The frame the three gap-fill windows share; each sets its name, heading, navigation names, own button,
@@ -132,9 +132,9 @@ private:
     GapFillSettings g;
     // Set at the first completion: from then on every Start is a Restart (Start's caption never goes back).
     bool accomplishedOnce = false;
-    bool started = false;      // Start has been pressed since the window opened
-    bool running = false;      // the text is under way: its progress shows
-    QList<int> wrongGaps;      // the gaps answered wrong since the first Start or the last Restart
+    bool started = false; // Start has been pressed since the window opened
+    bool running = false; // the text is under way: its progress shows
+    QList<int> wrongGaps; // the gaps answered wrong since the first Start or the last Restart
     bool diagnosisShown = false;
     QList<EntryBox*> markedBoxes;
 };

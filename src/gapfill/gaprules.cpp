@@ -33,5 +33,5 @@ bool isEndingGap(int gap)
 {
     const auto gaps = verbGaps();
     return gap >= 0 && static_cast<std::size_t>(gap) < gaps.size()
-        && gaps[static_cast<std::size_t>(gap)].kind == GapKind::VerbEnding;
+           && gaps[static_cast<std::size_t>(gap)].kind == GapKind::VerbEnding;
 }

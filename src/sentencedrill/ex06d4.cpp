@@ -1,9 +1,9 @@
 #include "sentencedrill/ex06d4.h"
 
+#include "sentencedrill/tidying.h"
 #include "shell/entrybox.h"
 #include "shell/look.h"
 #include "shell/module1.h"
-#include "sentencedrill/tidying.h"
 #include "shell/twips.h"
 
 #include <QLabel>

@@ -16,7 +16,7 @@ public:
 
     // Text3 (the log of right answers), Text2 (the learner's sentence), Label5 (the Plus hint) and
     // Command9 (Plus) come with DrillWindow.
-    QLabel* Label3;      // the sentence to put into the plural
+    QLabel* Label3; // the sentence to put into the plural
 
     // The run's progress: first-attempt right answers so far, and how many the run needs (0 between runs).
     int doneCount() const { return session().run().done; }

@@ -42,7 +42,6 @@ SentenceRange sentenceRange(int plus);
 // accepted form (index 4 also takes "Azok a fotelok kényelmesek.").
 bool isRightPlural(const Sentences& plurals, int item, const QString& typed);
 
-
 // Sentence item as the diagnosis of a wrong answer sees it: the singular shown and its accepted plurals,
 // the bank's own first.
 SentenceItem sentenceItem(int item);

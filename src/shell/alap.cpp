@@ -89,7 +89,8 @@ alap::alap(Module1& module) : QMainWindow(nullptr), m(module)
     mnuHow = help->addAction(QStringLiteral("&How to ..."));
     mnuHow->setObjectName(QStringLiteral("mnuHow"));
     connect(mnuHow, &QAction::triggered, this, [this] {
-        m.inform(this, QStringLiteral(u"Select the exercise you want to work with by clicking on its number. (All of "
+        m.inform(this,
+                 QStringLiteral(u"Select the exercise you want to work with by clicking on its number. (All of "
                                 u"them correspond to those in the part D of  \"Szóforgó\".)"),
                  m.title + QStringLiteral("     How to ..."));
     });

@@ -20,11 +20,11 @@ public:
 
     void load();
 
-    QLabel* Panel3D1;                        // "Choose an exercise and click the icon"
-    QList<QPushButton*> buttons;             // AniButton1, AniPushButton1 .. AniPushButton7
-    QList<QLabel*> instructions;             // Label1, Label2, Label6, Label3, Label4, Label5, Label7, Label8
-    QList<QLabel*> Label9;                   // descriptions
-    QPushButton* Command1;                   // End
+    QLabel* Panel3D1;            // "Choose an exercise and click the icon"
+    QList<QPushButton*> buttons; // AniButton1, AniPushButton1 .. AniPushButton7
+    QList<QLabel*> instructions; // Label1, Label2, Label6, Label3, Label4, Label5, Label7, Label8
+    QList<QLabel*> Label9;       // descriptions
+    QPushButton* Command1;       // End
     QAction* mnuAbout;
     QAction* mnuHow;
 

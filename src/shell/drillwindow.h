@@ -28,10 +28,10 @@ class DrillWindow : public ExerciseWindow
 public:
     DrillWindow(Module1& module, FrameSettings frame, DrillItems& items);
 
-    EntryBox* Text3 = nullptr;       // log of the accepted answers
-    EntryBox* Text2 = nullptr;       // the box the answer is typed into, and the one Char focuses
-    QLabel* Label5 = nullptr;        // invitation to the extended variant
-    QPushButton* Command9 = nullptr; // Plus
+    EntryBox* Text3 = nullptr;        // log of the accepted answers
+    EntryBox* Text2 = nullptr;        // the box the answer is typed into, and the one Char focuses
+    QLabel* Label5 = nullptr;         // invitation to the extended variant
+    QPushButton* Command9 = nullptr;  // Plus
     FeedbackLine* Feedback = nullptr; // what is wrong with a refused answer, the run's progress or its summary
 
 protected:

@@ -292,7 +292,7 @@ void EntryBox::keyPressEvent(QKeyEvent* event)
     }
     const QString typed = event->text();
     const bool printable = !typed.isEmpty() && typed.at(0).isPrint()
-        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+                           && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (printable && !isReadOnly() && !roomFor(typed.size(), false)) {
         event->accept();
         return;
@@ -301,8 +301,8 @@ void EntryBox::keyPressEvent(QKeyEvent* event)
         const QString mapped = accent(typed);
         if (mapped != typed) {
             QKeyEvent replaced(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
-                               event->nativeVirtualKey(), event->nativeModifiers(), mapped,
-                               event->isAutoRepeat(), static_cast<quint16>(event->count()));
+                               event->nativeVirtualKey(), event->nativeModifiers(), mapped, event->isAutoRepeat(),
+                               static_cast<quint16>(event->count()));
             QTextEdit::keyPressEvent(&replaced);
             event->setAccepted(replaced.isAccepted());
             return;
@@ -415,13 +415,13 @@ bool EntryBox::roomFor(qsizetype added, bool pasted)
     const qsizetype held = document()->characterCount() - 1 - (cursor.selectionEnd() - cursor.selectionStart());
     if (held + added <= capacity)
         return true;
-    const QString message = pasted
-        ? QStringLiteral("The text was not pasted: this box takes at most %1 characters, and with the text it "
-                         "would hold %2. The box keeps what it held.")
-              .arg(capacity)
-              .arg(held + added)
-        : QStringLiteral("This box is full: it takes at most %1 characters. What you typed was not put in.")
-              .arg(capacity);
+    const QString message =
+        pasted ? QStringLiteral("The text was not pasted: this box takes at most %1 characters, and with the text it "
+                                "would hold %2. The box keeps what it held.")
+                     .arg(capacity)
+                     .arg(held + added)
+               : QStringLiteral("This box is full: it takes at most %1 characters. What you typed was not put in.")
+                     .arg(capacity);
     // A drop may come from another program, which waits for the drop to end: the message follows it.
     if (dropping)
         QTimer::singleShot(0, this, [this, message] { Q_EMIT refused(message); });

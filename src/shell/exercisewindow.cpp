@@ -87,7 +87,8 @@ ExerciseWindow::ExerciseWindow(Module1& module, FrameSettings settings)
     // The focus also moves while the window goes: ~QWidget hides it (the window is no longer active) and
     // deletes its children (each takes its focus along). By then this is no longer an ExerciseWindow, so
     // the tracking ends in ~ExerciseWindow, before any of that.
-    focusTracking = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
+    focusTracking =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
 
     charButton = makeButton(area, s.charName, QStringLiteral("&Char"), buttonFont);
     place(charButton, s.charPlace);
@@ -95,9 +96,8 @@ ExerciseWindow::ExerciseWindow(Module1& module, FrameSettings settings)
     connect(charButton, &QPushButton::clicked, this, &ExerciseWindow::charClicked);
     charButton->setAccessibleDescription(QStringLiteral("Shows or hides the keys for the Hungarian letters"));
 
-    helpLine = makeLabel(area, s.helpName,
-                         (s.helpLeadingBlank ? QStringLiteral(" ") : QString()) + accentHelpLine(), s.helpFont,
-                         Qt::AlignHCenter | Qt::AlignVCenter);
+    helpLine = makeLabel(area, s.helpName, (s.helpLeadingBlank ? QStringLiteral(" ") : QString()) + accentHelpLine(),
+                         s.helpFont, Qt::AlignHCenter | Qt::AlignVCenter);
     setBackground(helpLine, Qt::white);
     setForeground(helpLine, s.helpColor);
     setSingleBorder(helpLine);
@@ -117,11 +117,12 @@ ExerciseWindow::ExerciseWindow(Module1& module, FrameSettings settings)
     mnuHow = mnuHelp->addAction(QStringLiteral("&How to..."));
     mnuHow->setObjectName(QStringLiteral("mnuHow"));
     connect(mnuHow, &QAction::triggered, this, [this] {
-        m.inform(this, m.paragraphs({s.howTo,
-                               QStringLiteral(u"If you want to see how to type the special Hungarian characters "
-                                              u"(á, é etc.) on an English keyboard, click the \"Char\" button. If "
-                                              u"you want that information to desappear, click again.")}),
-                 m.title);
+        m.inform(
+            this,
+            m.paragraphs({s.howTo, QStringLiteral(u"If you want to see how to type the special Hungarian characters "
+                                                  u"(á, é etc.) on an English keyboard, click the \"Char\" button. If "
+                                                  u"you want that information to desappear, click again.")}),
+            m.title);
     });
     mnuAbout = mnuHelp->addAction(QStringLiteral("&About"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
@@ -245,9 +246,7 @@ void ExerciseWindow::navigate(int index)
 void ExerciseWindow::charClicked()
 {
     switch (s.charFocus) {
-    case FrameSettings::CharFocus::None:
-        helpLine->setVisible(!helpLine->isVisible());
-        break;
+    case FrameSettings::CharFocus::None: helpLine->setVisible(!helpLine->isVisible()); break;
     case FrameSettings::CharFocus::OnShow:
         if (helpLine->isVisible()) {
             helpLine->hide();

@@ -24,24 +24,24 @@ struct FrameSettings
         Always, // the help line flips, then the focus goes into the entry box
     };
 
-    QString name;                      // window name, "ex06d1"
+    QString name; // window name, "ex06d1"
     QColor background;
-    QString headingName;               // "Label2" or "Label2(0)"
+    QString headingName; // "Label2" or "Label2(0)"
     QString heading;
     QRect headingPlace;
-    QRect label4Place;                 // "Go to exercise:"
+    QRect label4Place; // "Go to exercise:"
     QString charName;
     QRect charPlace;
-    bool charHidden = false;           // the Char button waits for Start
+    bool charHidden = false; // the Char button waits for Start
     QString helpName;
     bool helpLeadingBlank = false;
     QColor helpColor;
     QFont helpFont;
     CharFocus charFocus = CharFocus::None;
-    QRect nextPlace;                   // Next, Command2
-    bool closeFocusesEnd = false;      // Close leaves the focus on the menu's End button
-    QString howTo;                     // first paragraph of the How-to message
-    QString suffix;                    // caption suffix; the word drill's follows drill
+    QRect nextPlace;              // Next, Command2
+    bool closeFocusesEnd = false; // Close leaves the focus on the menu's End button
+    QString howTo;                // first paragraph of the How-to message
+    QString suffix;               // caption suffix; the word drill's follows drill
 };
 
 // The frame shared by the exercise windows: Start, Solution, Close, the navigation bar, the heading, Next,
@@ -59,15 +59,15 @@ public:
     // exercise's own load steps.
     void load();
 
-    QPushButton* Command1;                  // Start / Restart
-    QPushButton* Command4;                  // Solution
-    QPushButton* Command3;                  // Close
-    QPushButton* Command2;                  // Next, the window's default button
-    QLabel* Label4;                         // "Go to exercise:"
-    QLabel* Label2;                         // heading
-    QList<QPushButton*> navButtons;         // one for each row of the lesson, in its order
-    QPushButton* charButton;                // "&Char"
-    QLabel* helpLine;                       // the accent keys
+    QPushButton* Command1;          // Start / Restart
+    QPushButton* Command4;          // Solution
+    QPushButton* Command3;          // Close
+    QPushButton* Command2;          // Next, the window's default button
+    QLabel* Label4;                 // "Go to exercise:"
+    QLabel* Label2;                 // heading
+    QList<QPushButton*> navButtons; // one for each row of the lesson, in its order
+    QPushButton* charButton;        // "&Char"
+    QLabel* helpLine;               // the accent keys
     QMenu* mnuOptions;
     QAction* mnuOntop;
     QMenu* mnuHelp;

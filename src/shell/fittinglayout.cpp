@@ -72,7 +72,8 @@ void FittingLayout::place(QWidget* control, const QRect& given)
     Placed p{nullptr, control->geometry(), {}, {}, {}};
     if (auto* box = qobject_cast<QTextEdit*>(control))
         p.placedText = box->toPlainText();
-    auto known = std::find_if(placed.begin(), placed.end(), [&](const Placed& q) { return q.item->widget() == control; });
+    auto known =
+        std::find_if(placed.begin(), placed.end(), [&](const Placed& q) { return q.item->widget() == control; });
     if (known != placed.end()) {
         p.item = known->item;
         *known = p;
@@ -239,9 +240,9 @@ void FittingLayout::fit(const QWidget* only)
             // its lines depend on changed.
             QString key;
             if (auto* label = qobject_cast<QLabel*>(p.item->widget()); label && label->wordWrap())
-                key = label->text() + u'\n' + label->font().key() + u'\n' + QString::number(label->alignment())
-                      + u'\n' + QString::number(label->margin()) + u'\n' + QString::number(label->indent())
-                      + u'\n' + QString::number(label->frameWidth());
+                key = label->text() + u'\n' + label->font().key() + u'\n' + QString::number(label->alignment()) + u'\n'
+                      + QString::number(label->margin()) + u'\n' + QString::number(label->indent()) + u'\n'
+                      + QString::number(label->frameWidth());
             if (key.isEmpty() || key != p.measured || !p.fitted.isValid())
                 p.fitted = p.item->widget() ? fitToText(p) : p.given;
             p.measured = key;
@@ -285,7 +286,8 @@ void FittingLayout::keepApart(const QList<QRect>& fittedRects)
             // On one row: they share at least half the height of the lower one (two rows of buttons that
             // overlap by a rounding pixel are two rows). Neighbours whose places touch or overlap by a
             // rounding pixel are neighbours.
-            const int shared = std::min(a.given.bottom(), b.given.bottom()) - std::max(a.given.top(), b.given.top()) + 1;
+            const int shared =
+                std::min(a.given.bottom(), b.given.bottom()) - std::max(a.given.top(), b.given.top()) + 1;
             const bool sameRow = 2 * shared >= std::min(a.given.height(), b.given.height());
             if (!sameRow || b.given.left() <= a.given.center().x())
                 continue;

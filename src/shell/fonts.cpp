@@ -87,7 +87,8 @@ void installFonts()
     // Menus and message boxes take the system's dialog font, which Windows calls "MS Shell Dlg". Windows
     // itself has a face of that name for Qt to find; Wine knows the name only as an alias inside GDI, so
     // there Qt would fall back on the first family it lists. Wine's own Tahoma is what the alias means.
-    const QStringList dialog{QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    const QStringList dialog{QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
+                             QStringLiteral("DejaVu Sans")};
     QFont::insertSubstitutions(QStringLiteral("MS Shell Dlg"), dialog);
     QFont::insertSubstitutions(QStringLiteral("MS Shell Dlg 2"), dialog);
 }
@@ -102,6 +103,6 @@ QFont uiFont(const QString& family, double points, bool bold, bool italic)
     f.setBold(bold);
     f.setItalic(italic);
     f.setStyleHint(family.contains(QLatin1String("Sans")) || family == QLatin1String("Arial") ? QFont::SansSerif
-                                                                                               : QFont::Serif);
+                                                                                              : QFont::Serif);
     return f;
 }

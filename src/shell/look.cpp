@@ -42,8 +42,7 @@ class DeferredIcon final : public QIconEngine
 public:
     DeferredIcon(QStyle* style, QStyle::StandardPixmap which, const QWidget* widget)
         : style(style), widget(widget), which(which), direction(QGuiApplication::layoutDirection())
-    {
-    }
+    {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
@@ -191,8 +190,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
     return button;
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
-                  Qt::Alignment alignment)
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font, Qt::Alignment alignment)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(name);

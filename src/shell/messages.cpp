@@ -16,8 +16,7 @@ void BoxMessages::show(QWidget* asker, const QString& text, const QString& capti
     // Parented to the asking window, so that the box is transient for it: the window manager keeps it
     // above that window, whichever window happens to be active when the box opens.
     QMessageBox box(icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::Information, caption,
-                    QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")), QMessageBox::Ok,
-                    window);
+                    QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")), QMessageBox::Ok, window);
     box.setTextFormat(Qt::PlainText);
     // A window kept on top would cover a box that is not.
     if (window && Module1::isTopMost(window))

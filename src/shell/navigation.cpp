@@ -17,8 +17,9 @@ namespace {
 
 bool holds(const QList<QPointer<QWidget>>& windows, const QWidget* window)
 {
-    return window && std::any_of(windows.cbegin(), windows.cend(),
-                                 [window](const QPointer<QWidget>& w) { return w.data() == window; });
+    return window && std::any_of(windows.cbegin(), windows.cend(), [window](const QPointer<QWidget>& w) {
+               return w.data() == window;
+           });
 }
 
 } // namespace

@@ -30,8 +30,7 @@ public:
     // word drill "ex06d1" opens in the variant that drill holds), runs shown on it, and then unloads the
     // asker, if any. Returns the new window; nullptr when nothing opened now (also when the opening
     // waits for a box of the asker's).
-    QWidget* open(const QString& name, QWidget* asker = nullptr,
-                  const std::function<void(QWidget*)>& shown = {});
+    QWidget* open(const QString& name, QWidget* asker = nullptr, const std::function<void(QWidget*)>& shown = {});
 
     // The word-drill opening: drill := variant, show ex06d1, set its variant's button, heading and
     // badge, unload the asker.
@@ -74,10 +73,10 @@ private:
     Module1& module;
     QPointer<QWidget> sobreWindow;
     QPointer<QWidget> hatterWindow;
-    QList<QPointer<QWidget>> boxOwners;       // one entry for each open box
-    QList<QPointer<QWidget>> waitingUnloads;  // unloaded, but still waiting for a box of their own
+    QList<QPointer<QWidget>> boxOwners;      // one entry for each open box
+    QList<QPointer<QWidget>> waitingUnloads; // unloaded, but still waiting for a box of their own
     QList<QPair<QPointer<QWidget>, std::function<void()>>> waitingSteps; // what waits for a window's box
-    const QWidget* closing = nullptr;         // the window unload() is closing now
+    const QWidget* closing = nullptr;                                    // the window unload() is closing now
 };
 
 // What the word-drill window does for its opener once it is shown: disable the variant's button, set the

@@ -79,7 +79,8 @@ sobre::sobre(Module1& module) : QWidget(nullptr, Qt::Window), m(module)
     Image2->setAccessibleName(QStringLiteral(u"About Lumbó!"));
     Image2->setAccessibleDescription(QStringLiteral("Shows the About message"));
     place(Image2, 4680, 2640, 360, 360);
-    connect(Image2, &ClickableLabel::clicked, this, [this] { m.inform(this, aboutText(), QStringLiteral(u"About Lumbó!")); });
+    connect(Image2, &ClickableLabel::clicked, this,
+            [this] { m.inform(this, aboutText(), QStringLiteral(u"About Lumbó!")); });
 
     Command1 = makeButton(this, QStringLiteral("Command1"), QStringLiteral("&OK"));
     Command1->setFont(uiFont(QStringLiteral("MS Sans Serif"), 9.75, true));
@@ -130,7 +131,8 @@ bool sobre::event(QEvent* event)
     if (event->type() == QEvent::Paint && waitPointerPending) {
         waitPointerPending = false;
         QMetaObject::invokeMethod(
-            this, [this] {
+            this,
+            [this] {
                 if (splash)
                     setCursor(Qt::WaitCursor);
             },
@@ -161,7 +163,7 @@ QString sobre::aboutText() const
         u"learners of Hungarian, now under development. It is based on the textbook Szóforgó, a textbook of "
         u"Hungarian for foreigners.");
     const QString website = QStringLiteral("     More about the package and its other components: ")
-        + QString::fromUtf8(LUMBO_WEBSITE_TEXT);
+                            + QString::fromUtf8(LUMBO_WEBSITE_TEXT);
     const QString contact = QStringLiteral(
         "     If you have remarks or suggestions, or if you simply use the program, we should be glad to hear "
         "from you. Please contact the author:  ");

@@ -30,23 +30,22 @@ public:
     QLabel* SSPanel2;
     QLabel* Label5;
     QLabel* Label1;
-    QLabel* Label4;            // maker's notice
-    QLabel* Image1;            // current animation frame
+    QLabel* Label4; // maker's notice
+    QLabel* Image1; // current animation frame
     QLabel* Label6;
-    ClickableLabel* Image2;    // shows the About message
-    QPushButton* Command1;     // OK
+    ClickableLabel* Image2;          // shows the About message
+    QPushButton* Command1;           // OK
     std::array<QLabel*, 3> frames{}; // Image3, Image4, Image5: the animation frames, never shown
-    QTimer Timer1;             // splash: opens the main menu
-    QTimer Timer2;             // animation
+    QTimer Timer1;                   // splash: opens the main menu
+    QTimer Timer2;                   // animation
 
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-
     Module1& m;
     int frame = 0;
-    bool splash = false; // loaded at start-up and not yet turned into the About window
+    bool splash = false;             // loaded at start-up and not yet turned into the About window
     bool waitPointerPending = false; // the hourglass is set once the splash has painted
 };

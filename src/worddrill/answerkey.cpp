@@ -3,7 +3,6 @@
 #include "shell/blanks.h"
 #include "worddrill/wordbanks.h"
 
-
 QString ragok(int item)
 {
     const WordPair* row = wordRow(0, item);
@@ -38,7 +37,7 @@ QString solutionText(int item, const QString& solution, int drill)
 {
     const WordPair* row = wordRow(drill, item);
     return QStringLiteral("The correct solution is: ") + solution
-        + (row && !row->second.isEmpty() ? QStringLiteral(" / ") + row->second.toString() : QString());
+           + (row && !row->second.isEmpty() ? QStringLiteral(" / ") + row->second.toString() : QString());
 }
 
 WordItem wordItem(int drill, int item, const QString& solution)

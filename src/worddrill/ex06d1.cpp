@@ -1,10 +1,10 @@
 #include "worddrill/ex06d1.h"
 
-#include "worddrill/answerkey.h"
 #include "shell/entrybox.h"
 #include "shell/look.h"
 #include "shell/module1.h"
 #include "shell/twips.h"
+#include "worddrill/answerkey.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -38,8 +38,8 @@ ex06d1::ex06d1(Module1& module) : DrillWindow(module, settings(), words), words(
 
     makeLog(boxFont, twipsRect(240, 1080, 8655, 2535));
 
-    Label3 = makeLabel(content(), QStringLiteral("Label3"), QString(), uiFont(QStringLiteral("MS Sans Serif"), 13.5, true),
-                       Qt::AlignCenter);
+    Label3 = makeLabel(content(), QStringLiteral("Label3"), QString(),
+                       uiFont(QStringLiteral("MS Sans Serif"), 13.5, true), Qt::AlignCenter);
     setBackground(Label3, QColor(0xCC, 0x99, 0x66));
     setForeground(Label3, Qt::white);
     setSingleBorder(Label3);
@@ -47,8 +47,8 @@ ex06d1::ex06d1(Module1& module) : DrillWindow(module, settings(), words), words(
     Label3->hide();
     Label3->setAccessibleDescription(QStringLiteral("The suffixes to choose from"));
 
-    Label1 = makeLabel(content(), QStringLiteral("Label1"), QString(), uiFont(QStringLiteral("MS Sans Serif"), 24, true),
-                       Qt::AlignCenter);
+    Label1 = makeLabel(content(), QStringLiteral("Label1"), QString(),
+                       uiFont(QStringLiteral("MS Sans Serif"), 24, true), Qt::AlignCenter);
     setForeground(Label1, QColor(0x00, 0x00, 0xFF));
     place(Label1, 2760, 3840, 375, 495);
     Label1->setAccessibleDescription(QStringLiteral("Hint mark"));
@@ -84,7 +84,8 @@ void ex06d1::loadExercise()
 WordDrillState ex06d1::run() const
 {
     const DrillRun& r = session().run();
-    return {r.item, r.done, r.goal, r.missed, r.plus, words.suffix, words.solution, words.typed, words.mark, words.tables};
+    return {r.item,       r.done,         r.goal,      r.missed,   r.plus,
+            words.suffix, words.solution, words.typed, words.mark, words.tables};
 }
 
 QString ex06d1::captionSuffix() const
@@ -96,9 +97,10 @@ void ex06d1::openedAs(int variant)
 {
     // 3/a's heading has two blanks before "suffixes" and 3/b's one: the book's text as it stands (the
     // window tests hold both), not a slip to tidy away.
-    static const std::array<QString, 4> headings{
-        QStringLiteral("1/a. Put in the correct plural suffixes:"), QStringLiteral("1/b. Put in the correct plural suffixes:"),
-        QStringLiteral("3/a. Put in the correct suffixes:"), QStringLiteral("3/b. Put in the correct suffixes:")};
+    static const std::array<QString, 4> headings{QStringLiteral("1/a. Put in the correct plural suffixes:"),
+                                                 QStringLiteral("1/b. Put in the correct plural suffixes:"),
+                                                 QStringLiteral("3/a. Put in the correct suffixes:"),
+                                                 QStringLiteral("3/b. Put in the correct suffixes:")};
     navButtons[exerciseOfVariant(variant)]->setEnabled(false);
     Label2->setText(headings[variant]);
     showBadge(variant);
@@ -108,9 +110,10 @@ void ex06d1::switchVariant(int variant)
 {
     // 3/a's heading has two blanks before "suffixes" and 3/b's one: the book's text as it stands (the
     // window tests hold both), not a slip to tidy away.
-    static const std::array<QString, 4> headings{
-        QStringLiteral("1/a. Put in the correct plural suffixes:"), QStringLiteral("1/b. Put in the correct plural suffixes:"),
-        QStringLiteral("3/a. Put in the correct  suffixes:"), QStringLiteral("3/b. Put in the correct suffixes:")};
+    static const std::array<QString, 4> headings{QStringLiteral("1/a. Put in the correct plural suffixes:"),
+                                                 QStringLiteral("1/b. Put in the correct plural suffixes:"),
+                                                 QStringLiteral("3/a. Put in the correct  suffixes:"),
+                                                 QStringLiteral("3/b. Put in the correct suffixes:")};
     fals();
     if (variant < 2)
         Label3->hide();

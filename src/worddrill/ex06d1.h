@@ -34,9 +34,9 @@ public:
     void openedAs(int variant) override;
 
     // Text3 (the log), Text2 (the suffix box), Label5 and Command9 (Plus) come with DrillWindow.
-    QLabel* Label3;      // suffix badge of 3/a and 3/b
-    QLabel* Label1;      // hint mark
-    EntryBox* Text1;     // word box
+    QLabel* Label3;  // suffix badge of 3/a and 3/b
+    QLabel* Label1;  // hint mark
+    EntryBox* Text1; // word box
 
     // The run: banks, item on show, expected answer, progress.
     WordDrillState run() const;

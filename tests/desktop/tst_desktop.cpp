@@ -106,7 +106,8 @@ private:
             return false;
         const XDesktop::Window menu = desktop->waitForTitle(menuTitle, false, windowTimeout);
         if (!menu) {
-            qWarning("no main menu came up; the program is %s; %s", program->running() ? "running" : "gone", qPrintable(program->errors()));
+            qWarning("no main menu came up; the program is %s; %s", program->running() ? "running" : "gone",
+                     qPrintable(program->errors()));
             return false;
         }
         return waitActive(menu.id);
@@ -263,8 +264,9 @@ private Q_SLOTS:
         QVERIFY(waitActive(menu.id));
         desktop->keys({QStringLiteral("alt+e")});
         QVERIFY(program->process.waitForFinished(windowTimeout));
-        QVERIFY2(program->process.exitStatus() == QProcess::NormalExit && program->process.exitCode() == 0,
-                 qPrintable(QStringLiteral("exit code %1, %2").arg(program->process.exitCode()).arg(program->errors())));
+        QVERIFY2(
+            program->process.exitStatus() == QProcess::NormalExit && program->process.exitCode() == 0,
+            qPrintable(QStringLiteral("exit code %1, %2").arg(program->process.exitCode()).arg(program->errors())));
         QVERIFY2(!program->errors().contains(QLatin1String("Sanitizer")), qPrintable(program->errors()));
         QVERIFY2(!program->errors().contains(QLatin1String("runtime error")), qPrintable(program->errors()));
     }
@@ -309,7 +311,8 @@ private Q_SLOTS:
             const XDesktop::Window shown =
                 desktop->waitFor([&](const XDesktop::Window& w) { return w.dialog; }, windowTimeout);
             QVERIFY2(shown, qPrintable(QStringLiteral("box %1 did not come").arg(box)));
-            QVERIFY2(isBoxOf(shown, window), qPrintable(QStringLiteral("box %1 is not transient for its window").arg(box)));
+            QVERIFY2(isBoxOf(shown, window),
+                     qPrintable(QStringLiteral("box %1 is not transient for its window").arg(box)));
             const QList<XDesktop::Window> stack = desktop->windows();
             QVERIFY2(stackIndex(stack, shown.id) > stackIndex(stack, window.id),
                      qPrintable(QStringLiteral("box %1 stands below its window").arg(box)));
@@ -364,7 +367,10 @@ private Q_SLOTS:
         if (!key.isEmpty())
             desktop->keys({key});
         const XDesktop::Window window = desktop->waitForTitle(title, false, windowTimeout);
-        QVERIFY2(window, qPrintable(QStringLiteral("no window \"%1\"; the program is %2; %3").arg(title, program->running() ? QStringLiteral("running") : QStringLiteral("gone"), program->errors())));
+        QVERIFY2(window,
+                 qPrintable(QStringLiteral("no window \"%1\"; the program is %2; %3")
+                                .arg(title, program->running() ? QStringLiteral("running") : QStringLiteral("gone"),
+                                     program->errors())));
         const QSize screen = desktop->screenSize();
         // Twice the offset of the frame's centre from the screen's: at most 1 for an odd size.
         const auto offset = [&] {
@@ -373,10 +379,14 @@ private Q_SLOTS:
         };
         QTRY_VERIFY2_WITH_TIMEOUT(qAbs(offset().x()) <= 1 && qAbs(offset().y()) <= 1,
                                   qPrintable(QStringLiteral("frame %1,%2 %3x%4, extents %5 %6 %7 %8")
-                                                 .arg(desktop->frame(window.id).x()).arg(desktop->frame(window.id).y())
-                                                 .arg(desktop->frame(window.id).width()).arg(desktop->frame(window.id).height())
-                                                 .arg(desktop->frameExtents(window.id).left()).arg(desktop->frameExtents(window.id).top())
-                                                 .arg(desktop->frameExtents(window.id).right()).arg(desktop->frameExtents(window.id).bottom())),
+                                                 .arg(desktop->frame(window.id).x())
+                                                 .arg(desktop->frame(window.id).y())
+                                                 .arg(desktop->frame(window.id).width())
+                                                 .arg(desktop->frame(window.id).height())
+                                                 .arg(desktop->frameExtents(window.id).left())
+                                                 .arg(desktop->frameExtents(window.id).top())
+                                                 .arg(desktop->frameExtents(window.id).right())
+                                                 .arg(desktop->frameExtents(window.id).bottom())),
                                   2000);
         QVERIFY(!desktop->frameExtents(window.id).isNull());
     }
@@ -417,20 +427,21 @@ private Q_SLOTS:
     // nothing more, so that one window is open in the end.
     void twoNavigationKeysAtOnce_data()
     {
-        QTest::addColumn<QString>("first");    // opens the window the keys go to; the menu when empty
+        QTest::addColumn<QString>("first");     // opens the window the keys go to; the menu when empty
         QTest::addColumn<QStringList>("focus"); // keys before the program is held
         QTest::addColumn<QStringList>("keys");
         const QString alt1 = QStringLiteral("alt+1");
         const QString enter = QStringLiteral("Return");
         const QString tab = QStringLiteral("Tab");
-        QTest::newRow("menu: Alt+B Alt+1") << QString() << QStringList()
-                                           << QStringList{QStringLiteral("alt+b"), alt1};
+        QTest::newRow("menu: Alt+B Alt+1") << QString() << QStringList() << QStringList{QStringLiteral("alt+b"), alt1};
         QTest::newRow("exercise 1/a: Alt+4 Alt+5 Alt+6")
-            << alt1 << QStringList() << QStringList{QStringLiteral("alt+4"), QStringLiteral("alt+5"), QStringLiteral("alt+6")};
+            << alt1 << QStringList()
+            << QStringList{QStringLiteral("alt+4"), QStringLiteral("alt+5"), QStringLiteral("alt+6")};
         // Enter on a focused button clicks it at once, with no pressed look in between.
-        QTest::newRow("exercise 1/a: Enter twice on 2") << alt1 << QStringList{tab, tab, tab} << QStringList{enter, enter};
-        QTest::newRow("exercise 4: Enter twice on Close") << QStringLiteral("alt+4") << QStringList{tab}
-                                                         << QStringList{enter, enter};
+        QTest::newRow("exercise 1/a: Enter twice on 2")
+            << alt1 << QStringList{tab, tab, tab} << QStringList{enter, enter};
+        QTest::newRow("exercise 4: Enter twice on Close")
+            << QStringLiteral("alt+4") << QStringList{tab} << QStringList{enter, enter};
     }
     void twoNavigationKeysAtOnce()
     {
@@ -506,7 +517,9 @@ private Q_SLOTS:
         qInfo("%d pings in 3 s after the paste, the slowest answered in %d ms", pings, slowest);
         QVERIFY(pings > 1);
         QVERIFY2(firstMiss < 0, qPrintable(QStringLiteral("no answer within 100 ms to a ping sent %1 ms after the "
-                                                          "paste (the slowest took %2 ms)").arg(firstMiss).arg(slowest)));
+                                                          "paste (the slowest took %2 ms)")
+                                               .arg(firstMiss)
+                                               .arg(slowest)));
     }
 
     // A fresh X server: nobody has ever owned the clipboard or the primary selection. Ctrl+V, Shift+Insert
@@ -517,8 +530,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<QPoint>("box"); // a point inside the box, in twips of the content area
-        QTest::newRow("word drill, word box") << QStringLiteral("alt+1") << QStringLiteral(" 1/a.") << QPoint(4140, 4080);
-        QTest::newRow("word drill, suffix box") << QStringLiteral("alt+1") << QStringLiteral(" 1/a.") << QPoint(5520, 4080);
+        QTest::newRow("word drill, word box")
+            << QStringLiteral("alt+1") << QStringLiteral(" 1/a.") << QPoint(4140, 4080);
+        QTest::newRow("word drill, suffix box")
+            << QStringLiteral("alt+1") << QStringLiteral(" 1/a.") << QPoint(5520, 4080);
         QTest::newRow("sentence box") << QStringLiteral("alt+4") << QStringLiteral(": 4.") << QPoint(3360, 4440);
         QTest::newRow("gap of exercise 2") << QStringLiteral("alt+2") << QStringLiteral(": 2") << QPoint(1920, 1350);
         QTest::newRow("gap of exercise 5") << QStringLiteral("alt+5") << QStringLiteral(": 5.") << QPoint(3180, 1350);
@@ -575,17 +590,18 @@ private Q_SLOTS:
         const QStringList intl{QStringLiteral("us"), QStringLiteral("-variant"), QStringLiteral("intl")};
         const QString space = QStringLiteral("space");
         QTest::newRow("US international, dead key then Space")
-            << intl
-            << QStringList{QStringLiteral("dead_acute"), space, QStringLiteral("dead_grave"), space,
-                           QStringLiteral("dead_diaeresis"), space}
+            << intl << QStringList{QStringLiteral("dead_acute"),     space, QStringLiteral("dead_grave"), space,
+                                   QStringLiteral("dead_diaeresis"), space}
             << QStringLiteral(u"áíÁ");
         QTest::newRow("US international, dead key then a letter")
-            << intl << QStringList{QStringLiteral("dead_acute"), QStringLiteral("a"), QStringLiteral("dead_acute"), QStringLiteral("e")}
+            << intl
+            << QStringList{QStringLiteral("dead_acute"), QStringLiteral("a"), QStringLiteral("dead_acute"),
+                           QStringLiteral("e")}
             << QStringLiteral(u"áé");
-        QTest::newRow("Hungarian")
-            << QStringList{QStringLiteral("hu")}
-            << QStringList{QStringLiteral("odoubleacute"), QStringLiteral("udoubleacute"), QStringLiteral("aacute")}
-            << QStringLiteral(u"őűá");
+        QTest::newRow("Hungarian") << QStringList{QStringLiteral("hu")}
+                                   << QStringList{QStringLiteral("odoubleacute"), QStringLiteral("udoubleacute"),
+                                                  QStringLiteral("aacute")}
+                                   << QStringLiteral(u"őűá");
     }
     void keyboardLayouts()
     {

@@ -28,10 +28,10 @@ XDesktop::XDesktop(Manager m) : manager(m)
     // Xvfb finds a free display itself and writes its number to the given descriptor (here its output).
     server = std::make_unique<QProcess>();
     server->setProcessChannelMode(QProcess::SeparateChannels);
-    server->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                           QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-dpi"),
-                                           QStringLiteral("96"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                                           QStringLiteral("-noreset")});
+    server->start(QStringLiteral("Xvfb"),
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                   QStringLiteral("1280x1024x24"), QStringLiteral("-dpi"), QStringLiteral("96"),
+                   QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
     if (!server->waitForStarted(10000)) {
         failure = QStringLiteral("Xvfb did not start (is the xvfb package installed?)");
         return;
@@ -172,8 +172,8 @@ QString XDesktop::text(xcb_window_t window, const QString& property) const
 
 bool XDesktop::viewable(xcb_window_t window) const
 {
-    auto reply = own(
-        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
+    auto reply =
+        own(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
     return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE && !reply->override_redirect;
 }
 
@@ -386,7 +386,8 @@ QByteArray XDesktop::clipboardText() const
     QProcess tool;
     tool.setProcessEnvironment(environment());
     tool.setStandardErrorFile(QProcess::nullDevice());
-    tool.start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+    tool.start(QStringLiteral("xclip"),
+               {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
     if (!tool.waitForFinished(10000))
         tool.kill();
     return tool.readAllStandardOutput();
@@ -394,7 +395,8 @@ QByteArray XDesktop::clipboardText() const
 
 bool XDesktop::owned(const QString& selection) const
 {
-    auto owner = own(xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom(selection)), nullptr));
+    auto owner =
+        own(xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom(selection)), nullptr));
     return owner && owner->owner != XCB_NONE;
 }
 

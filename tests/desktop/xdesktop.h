@@ -36,7 +36,7 @@ public:
     {
         xcb_window_t id = 0;
         QString title;
-        bool dialog = false;       // _NET_WM_WINDOW_TYPE_DIALOG
+        bool dialog = false; // _NET_WM_WINDOW_TYPE_DIALOG
         xcb_window_t transientFor = 0;
         explicit operator bool() const { return id != 0; }
     };
@@ -52,12 +52,12 @@ public:
     // Waits until no mapped window matches; false when one is still there after timeoutMs.
     bool waitForNo(const std::function<bool(const Window&)>& match, int timeoutMs = 5000) const;
 
-    QStringList states(xcb_window_t window) const;  // _NET_WM_STATE, as atom names
+    QStringList states(xcb_window_t window) const;    // _NET_WM_STATE, as atom names
     QMargins frameExtents(xcb_window_t window) const; // _NET_FRAME_EXTENTS
-    QRect geometry(xcb_window_t window) const;       // the client area, in root coordinates
+    QRect geometry(xcb_window_t window) const;        // the client area, in root coordinates
     // The outer frame: the client area grown by the frame extents.
     QRect frame(xcb_window_t window) const;
-    xcb_window_t activeWindow() const;               // _NET_ACTIVE_WINDOW, or the input focus without a manager
+    xcb_window_t activeWindow() const; // _NET_ACTIVE_WINDOW, or the input focus without a manager
 
     // Asks the window manager to add or remove states (a _NET_WM_STATE client message).
     void setState(xcb_window_t window, bool on, const QString& state1, const QString& state2 = QString());

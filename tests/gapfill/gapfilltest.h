@@ -5,9 +5,9 @@
 #include "shell/blanks.h"
 #include "shell/entrybox.h"
 #include "shell/exercisewindow.h"
-#include "support/learnerinput.h"
 #include "shell/navigation.h"
 #include "shell/twips.h"
+#include "support/learnerinput.h"
 #include "support/testmodule.h"
 
 #include <QApplication>

@@ -395,9 +395,8 @@ private Q_SLOTS:
                                 u"Azok a kis házak szépek. A friss gyümölcsök nem drágák."));
         // Label1 is numbered in reading order.
         QList<QWidget*> labels = elements.mid(1);
-        std::sort(labels.begin(), labels.end(), [](QWidget* a, QWidget* b) {
-            return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
-        });
+        std::sort(labels.begin(), labels.end(),
+                  [](QWidget* a, QWidget* b) { return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x()); });
         for (int n = 0; n < 20; ++n)
             QCOMPARE(labels[n]->objectName(), QStringLiteral("Label1(%1)").arg(n));
     }

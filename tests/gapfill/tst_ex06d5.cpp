@@ -1,23 +1,22 @@
 // Exercise 5 as a learner works through it: whole forms over the base forms, endings, the caret, the
 // looks, completion and Restart, and the text as it reads.
 #include "gapfill/ex06d5.h"
-#include "gapfilltest.h"
 #include "gapfill/gaprules.h"
+#include "gapfilltest.h"
 
 namespace {
 
 // The right answers as typed ("0" is the accent key for ö, "'" for á, ";" for é).
 const QStringList rightKeys{
-    QStringLiteral("vagyok"),     QStringLiteral("lakom"),    QStringLiteral("ek"),       QStringLiteral("dolgozom"),
-    QStringLiteral("ok"),         QStringLiteral("reggelizem"), QStringLiteral("ek"),     QStringLiteral("vacsor'zom"),
-    QStringLiteral("0k"),         QStringLiteral("laksz"),    QStringLiteral("dolgozol"), QStringLiteral("ol"),
-    QStringLiteral("0l"),         QStringLiteral("reggelizel"), QStringLiteral("sz"),     QStringLiteral("el"),
-    QStringLiteral("el"),         QStringLiteral("j0ssz"),    QStringLiteral("m;sz")};
-const QMap<int, QString> baseForms{{1, QStringLiteral("lakik")},        {3, QStringLiteral("dolgozik")},
-                                   {5, QStringLiteral("reggelizik")},   {7, QStringLiteral(u"vacsorázik")},
-                                   {9, QStringLiteral("lakik")},        {10, QStringLiteral("dolgozik")},
-                                   {13, QStringLiteral("reggelizik")},  {17, QStringLiteral(u"jön")},
-                                   {18, QStringLiteral("megy")}};
+    QStringLiteral("vagyok"), QStringLiteral("lakom"),      QStringLiteral("ek"),       QStringLiteral("dolgozom"),
+    QStringLiteral("ok"),     QStringLiteral("reggelizem"), QStringLiteral("ek"),       QStringLiteral("vacsor'zom"),
+    QStringLiteral("0k"),     QStringLiteral("laksz"),      QStringLiteral("dolgozol"), QStringLiteral("ol"),
+    QStringLiteral("0l"),     QStringLiteral("reggelizel"), QStringLiteral("sz"),       QStringLiteral("el"),
+    QStringLiteral("el"),     QStringLiteral("j0ssz"),      QStringLiteral("m;sz")};
+const QMap<int, QString> baseForms{
+    {1, QStringLiteral("lakik")},       {3, QStringLiteral("dolgozik")}, {5, QStringLiteral("reggelizik")},
+    {7, QStringLiteral(u"vacsorázik")}, {9, QStringLiteral("lakik")},    {10, QStringLiteral("dolgozik")},
+    {13, QStringLiteral("reggelizik")}, {17, QStringLiteral(u"jön")},    {18, QStringLiteral("megy")}};
 
 const QColor black(0x00, 0x00, 0x00);
 const QColor white(0xFF, 0xFF, 0xFF);

@@ -23,13 +23,17 @@ const QStringList baseForms{QString(),
                             QStringLiteral(u"jár"),
                             QStringLiteral(u"vacsorázik")};
 // The fixed boxes Text2(3) and Text2(5) to Text2(14).
-const QMap<int, QString> fixedText{
-    {3, QStringLiteral(", hanem")},          {5, QStringLiteral(u"egy lapnál. Budapesten")},
-    {6, QStringLiteral(u", és egy kis")},    {7, QStringLiteral(u"lakást")},
-    {8, QStringLiteral(u". Délután otthon")}, {9, QStringLiteral(":")},
-    {10, QStringLiteral(",")},               {11, QStringLiteral(",")},
-    {12, QStringLiteral(". Nem")},           {13, QStringLiteral(u"étterembe, otthon")},
-    {14, QStringLiteral(".")}};
+const QMap<int, QString> fixedText{{3, QStringLiteral(", hanem")},
+                                   {5, QStringLiteral(u"egy lapnál. Budapesten")},
+                                   {6, QStringLiteral(u", és egy kis")},
+                                   {7, QStringLiteral(u"lakást")},
+                                   {8, QStringLiteral(u". Délután otthon")},
+                                   {9, QStringLiteral(":")},
+                                   {10, QStringLiteral(",")},
+                                   {11, QStringLiteral(",")},
+                                   {12, QStringLiteral(". Nem")},
+                                   {13, QStringLiteral(u"étterembe, otthon")},
+                                   {14, QStringLiteral(".")}};
 
 const QColor white(0xFF, 0xFF, 0xFF);
 const QColor red(0xFF, 0x00, 0x00);
@@ -85,10 +89,7 @@ struct Exercise6
         return out;
     }
 
-    QStringList personBoxes() const
-    {
-        return {text2(0)->text(), text2(1)->text(), text2(2)->text(), text2(4)->text()};
-    }
+    QStringList personBoxes() const { return {text2(0)->text(), text2(1)->text(), text2(2)->text(), text2(4)->text()}; }
 };
 
 } // namespace
@@ -150,12 +151,22 @@ private Q_SLOTS:
         const QString lanyok = QStringLiteral(u"német lányok");
         const QString ujsagiro = QStringLiteral(u"újságíró");
         const QString ujsagirok = QStringLiteral(u"újságírók");
-        QTest::newRow("Karin") << 0 << QStringList{QStringLiteral("Karin"), lany, QStringLiteral(u".  Ő nem diák"), ujsagiro};
-        QTest::newRow("en") << 1 << QStringList{QStringLiteral(u"(Én)"), lany, QStringLiteral(u".  Én nem diák"), ujsagiro};
-        QTest::newRow("te") << 2 << QStringList{QStringLiteral("(Te)"), lany, QStringLiteral(u".  Te nem diák"), ujsagiro};
-        QTest::newRow("mi") << 3 << QStringList{QStringLiteral("(Mi)"), lanyok, QStringLiteral(u".  Mi nem diákok"), ujsagirok};
-        QTest::newRow("ti") << 4 << QStringList{QStringLiteral("(Ti)"), lanyok, QStringLiteral(u".  Ti nem diákok"), ujsagirok};
-        QTest::newRow("ok") << 5 << QStringList{QStringLiteral(u"Ők"), lanyok, QStringLiteral(u".  Ők nem diákok"), ujsagirok};
+        QTest::newRow("Karin") << 0
+                               << QStringList{QStringLiteral("Karin"), lany, QStringLiteral(u".  Ő nem diák"),
+                                              ujsagiro};
+        QTest::newRow("en") << 1
+                            << QStringList{QStringLiteral(u"(Én)"), lany, QStringLiteral(u".  Én nem diák"), ujsagiro};
+        QTest::newRow("te") << 2
+                            << QStringList{QStringLiteral("(Te)"), lany, QStringLiteral(u".  Te nem diák"), ujsagiro};
+        QTest::newRow("mi") << 3
+                            << QStringList{QStringLiteral("(Mi)"), lanyok, QStringLiteral(u".  Mi nem diákok"),
+                                           ujsagirok};
+        QTest::newRow("ti") << 4
+                            << QStringList{QStringLiteral("(Ti)"), lanyok, QStringLiteral(u".  Ti nem diákok"),
+                                           ujsagirok};
+        QTest::newRow("ok") << 5
+                            << QStringList{QStringLiteral(u"Ők"), lanyok, QStringLiteral(u".  Ők nem diákok"),
+                                           ujsagirok};
     }
     void everyPerson()
     {

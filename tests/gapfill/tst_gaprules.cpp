@@ -24,9 +24,10 @@ private Q_SLOTS:
         QTest::newRow("a tab is not a blank") << QStringLiteral("\tok") << QStringLiteral("ok") << false;
         QTest::newRow("a line break counts") << QStringLiteral("ok\n") << QStringLiteral("ok") << false;
         QTest::newRow("a no-break space counts") << QStringLiteral(u"ok\u00a0") << QStringLiteral("ok") << false;
-        QTest::newRow("the other long vowel") << QStringLiteral(u"vesz\u00f6") << QStringLiteral(u"vesz\u0151") << false;
-        QTest::newRow("accent as a combining mark") << QStringLiteral(u"ke\u0301k") << QStringLiteral(u"k\u00e9k")
-                                                      << false;
+        QTest::newRow("the other long vowel")
+            << QStringLiteral(u"vesz\u00f6") << QStringLiteral(u"vesz\u0151") << false;
+        QTest::newRow("accent as a combining mark")
+            << QStringLiteral(u"ke\u0301k") << QStringLiteral(u"k\u00e9k") << false;
         QTest::newRow("left empty where it stays empty") << QString() << QString() << true;
         QTest::newRow("only blanks where it stays empty") << QStringLiteral("   ") << QString() << true;
         QTest::newRow("a text where it stays empty") << QStringLiteral("ak") << QString() << false;
@@ -95,8 +96,8 @@ private Q_SLOTS:
         QTest::newRow("blanks around both") << QStringLiteral(u"  nem drágá ") << QStringLiteral(" k  ") << true;
         QTest::newRow("the whole phrase in the word box") << QStringLiteral(u"nem drágák") << QString() << true;
         QTest::newRow("the whole phrase in the gap") << QString() << QStringLiteral(u"nem drágák") << true;
-        QTest::newRow("a blank between word and suffix") << QStringLiteral(u"nem drágá") << QStringLiteral("  k")
-                                                         << true;
+        QTest::newRow("a blank between word and suffix")
+            << QStringLiteral(u"nem drágá") << QStringLiteral("  k") << true;
         QTest::newRow("two blanks inside the phrase") << QStringLiteral(u"nem  drágá") << QStringLiteral("k") << false;
         QTest::newRow("a capital suffix") << QStringLiteral(u"nem drágá") << QStringLiteral("K") << false;
         QTest::newRow("a line break kept") << QStringLiteral(u"nem drágá\n") << QStringLiteral("k") << false;

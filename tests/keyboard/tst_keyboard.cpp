@@ -1,19 +1,19 @@
 // The program with the keyboard alone: access keys, Tab, typing and Enter take a learner from the main menu
 // through one exercise of each kind and the About window, and every stop of Tab has an accessible name.
 #include "lesson06/lesson06.h"
-#include "shell/entrybox.h"
-#include "worddrill/ex06d1.h"
 #include "sentencedrill/ex06d4.h"
-#include "support/learnerinput.h"
-#include "shell/navigation.h"
 #include "sentencedrill/sentencebank.h"
+#include "shell/entrybox.h"
+#include "shell/navigation.h"
+#include "support/learnerinput.h"
 #include "support/testmodule.h"
+#include "worddrill/ex06d1.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QAbstractButton>
 #include <QLabel>
 #include <QMap>
 #include <QPushButton>
@@ -295,7 +295,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QStringList>("pressed");
         const QStringList next{QStringLiteral("Command2")};
-        auto row = [](const char* tag, const char* window, bool started, const char* control, const QStringList& pressed) {
+        auto row = [](const char* tag, const char* window, bool started, const char* control,
+                      const QStringList& pressed) {
             QTest::newRow(tag) << QString::fromLatin1(window) << started << QString::fromLatin1(control) << pressed;
         };
         row("word box", "ex06d1", true, "Text1", next);
@@ -514,10 +515,13 @@ private Q_SLOTS:
         const QMap<QString, QStringList> own{
             {QStringLiteral("ex06d1"), {"Text3", "Text1", "Text2", "Command2", "Command11"}},
             {QStringLiteral("ex06d4"), {"Text2", "Text3", "Command11", "Command2"}},
-            {QStringLiteral("ex06d2"), names(QStringLiteral("Text1(%1)"), 0, 15) + QStringList{"Text2", "Command2", "Command10"}},
-            {QStringLiteral("ex06d5"), names(QStringLiteral("Text1(%1)"), 0, 18) + QStringList{"Command2", "Command10"}},
+            {QStringLiteral("ex06d2"),
+             names(QStringLiteral("Text1(%1)"), 0, 15) + QStringList{"Text2", "Command2", "Command10"}},
+            {QStringLiteral("ex06d5"),
+             names(QStringLiteral("Text1(%1)"), 0, 18) + QStringList{"Command2", "Command10"}},
             {QStringLiteral("ex06d6"), QStringList{"Karin"} + names(QStringLiteral("Text1(%1)"), 0, 9)
-                                           + names(QStringLiteral("Text2(%1)"), 0, 14) + QStringList{"Command2", "Command10"}},
+                                           + names(QStringLiteral("Text2(%1)"), 0, 14)
+                                           + QStringList{"Command2", "Command10"}},
         };
         for (const LessonWindow& window : lesson06().windows) {
             const bool drill = window.name == QLatin1String("ex06d1") || window.name == QLatin1String("ex06d4");
@@ -591,7 +595,8 @@ private Q_SLOTS:
         row("verb gap", "ex06d5", "Text1(18)", u"Gap 19 of 19", "");
         row("person", "ex06d6", "Karin", u"Person", "The person the text is told in");
         row("fixed text", "ex06d6", "Text2(14)", u"Text 15 of 15", "");
-        row("menu button", "alap", "AniPushButton5", u"4", "Opens exercise 4: Put the sentences into the plural. (The plural in sentences.)");
+        row("menu button", "alap", "AniPushButton5", u"4",
+            "Opens exercise 4: Put the sentences into the plural. (The plural in sentences.)");
         row("About picture", "sobre", "Image2", u"About Lumbó!", "Shows the About message");
     }
     void namesAndDescriptions()

@@ -9,8 +9,8 @@
 // differs is named (LUMBO_GEOMETRY_SHOTS names a folder for pictures of the windows after every step).
 // A change that moves a control on purpose records anew:
 //   LUMBO_GEOMETRY_OUT=$PWD/tests/layout/geometry build/tests/layout/tst_geometryrecord
-#include "lesson06/lesson06.h"
 #include "gapfill/gapfillwindow.h"
+#include "lesson06/lesson06.h"
 #include "shell/entrybox.h"
 #include "shell/exercisewindow.h"
 #include "shell/navigation.h"
@@ -142,9 +142,9 @@ public:
     {
         if (auto* gapFill = qobject_cast<GapFillWindow*>(w))
             return gapFill->current >= 0 && gapFill->current < gapFill->Text1.size() ? gapFill->Text1[gapFill->current]
-                                                                                    : nullptr;
+                                                                                     : nullptr;
         return w->findChild<EntryBox*>(w->objectName() == QLatin1String("ex06d1") ? QStringLiteral("Text1")
-                                                                                    : QStringLiteral("Text2"));
+                                                                                  : QStringLiteral("Text2"));
     }
 
     void answer(ExerciseWindow* w, const QString& text, const QString& step)

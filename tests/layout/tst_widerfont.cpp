@@ -62,14 +62,16 @@ QString clipped(QWidget* w)
     if (auto* label = qobject_cast<QLabel*>(w)) {
         if (label->text().isEmpty() || !label->pixmap().isNull())
             return {};
-        if (label->wordWrap() ? label->heightForWidth(label->width()) > label->height()
-                              : label->sizeHint().width() > label->width() || label->sizeHint().height() > label->height())
-            return where + QStringLiteral("label \"%1\" needs %2x%3 in %4x%5")
-                               .arg(label->text())
-                               .arg(label->sizeHint().width())
-                               .arg(label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height())
-                               .arg(label->width())
-                               .arg(label->height());
+        if (label->wordWrap()
+                ? label->heightForWidth(label->width()) > label->height()
+                : label->sizeHint().width() > label->width() || label->sizeHint().height() > label->height())
+            return where
+                   + QStringLiteral("label \"%1\" needs %2x%3 in %4x%5")
+                         .arg(label->text())
+                         .arg(label->sizeHint().width())
+                         .arg(label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height())
+                         .arg(label->width())
+                         .arg(label->height());
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         QString caption = button->text();
         caption.remove(QLatin1Char('&'));
@@ -77,12 +79,21 @@ QString clipped(QWidget* w)
         if (!button->icon().isNull())
             needed += button->iconSize().width();
         if (needed > button->width() || button->fontMetrics().height() > button->height())
-            return where + QStringLiteral("button \"%1\" needs %2 px in %3x%4").arg(caption).arg(needed).arg(button->width()).arg(button->height());
+            return where
+                   + QStringLiteral("button \"%1\" needs %2 px in %3x%4")
+                         .arg(caption)
+                         .arg(needed)
+                         .arg(button->width())
+                         .arg(button->height());
     } else if (auto* selector = qobject_cast<QComboBox*>(w)) {
         for (int i = 0; i < selector->count(); ++i) {
             if (selector->fontMetrics().horizontalAdvance(selector->itemText(i)) + 20 > selector->width()
                 || selector->fontMetrics().height() > selector->height())
-                return where + QStringLiteral("entry \"%1\" does not fit %2x%3").arg(selector->itemText(i)).arg(selector->width()).arg(selector->height());
+                return where
+                       + QStringLiteral("entry \"%1\" does not fit %2x%3")
+                             .arg(selector->itemText(i))
+                             .arg(selector->width())
+                             .arg(selector->height());
         }
     } else if (auto* box = qobject_cast<QTextEdit*>(w)) {
         if (box->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
@@ -90,7 +101,10 @@ QString clipped(QWidget* w)
         // One line shows whole, and a text on one line stays on one line.
         const int line = box->fontMetrics().height();
         if (line > box->viewport()->height())
-            return where + QStringLiteral("box line %1 px high in a viewport %2 px high").arg(line).arg(box->viewport()->height());
+            return where
+                   + QStringLiteral("box line %1 px high in a viewport %2 px high")
+                         .arg(line)
+                         .arg(box->viewport()->height());
         box->document()->setTextWidth(box->viewport()->width());
         if (!box->toPlainText().isEmpty() && !box->toPlainText().contains(u'\n')
             && box->document()->size().height() > box->viewport()->height())
@@ -111,8 +125,7 @@ Seen look(QWidget* window)
     Seen seen;
     const QList<QWidget*> all = window->findChildren<QWidget*>();
     for (QWidget* w : all) {
-        if (w->objectName().isEmpty() || w->isWindow() || givenPlace(w).isNull()
-            || !w->isVisibleTo(window))
+        if (w->objectName().isEmpty() || w->isWindow() || givenPlace(w).isNull() || !w->isVisibleTo(window))
             continue;
         if (QString c = clipped(w); !c.isEmpty())
             seen.clipped << c;
@@ -161,7 +174,11 @@ private Q_SLOTS:
         closeAllWindows();
 
         useWiderFont(true);
-        const QFont wide = [] { QFont f(QStringLiteral("MS Serif")); f.setBold(true); return f; }();
+        const QFont wide = [] {
+            QFont f(QStringLiteral("MS Serif"));
+            f.setBold(true);
+            return f;
+        }();
         if (QFontInfo(wide).family() != QStringLiteral("DejaVu Sans"))
             QSKIP("DejaVu Sans is not installed (fonts-dejavu-core)");
         TestModule t;
@@ -181,7 +198,8 @@ private Q_SLOTS:
                 selector->setCurrentIndex(i);
                 Q_EMIT selector->activated(i);
                 const Seen told = look(w);
-                QVERIFY2(told.clipped.isEmpty(), qPrintable(selector->itemText(i) + QLatin1String(": ") + told.clipped.join(QLatin1Char('\n'))));
+                QVERIFY2(told.clipped.isEmpty(), qPrintable(selector->itemText(i) + QLatin1String(": ")
+                                                            + told.clipped.join(QLatin1Char('\n'))));
             }
         }
     }

@@ -13,8 +13,8 @@
 #include "shell/entrybox.h"
 #include "shell/feedbackline.h"
 #include "shell/fonts.h"
-#include "shell/runlines.h"
 #include "shell/navigation.h"
+#include "shell/runlines.h"
 #include "support/learnerinput.h"
 #include "support/testmodule.h"
 #include "worddrill/ex06d1.h"
@@ -76,10 +76,7 @@ class TestFeedback : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        prepareApplication();
-    }
+    void initTestCase() { prepareApplication(); }
     void cleanup() { closeAllWindows(); }
 
     // Every exercise window has the line, in the buttons' font, empty before the first Start, and no
@@ -126,6 +123,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("marked");
         QTest::addColumn<QString>("said");
+        // clang-format off
         QTest::newRow("W3 szoba + k") << 0 << 30 << u"szoba"_s << u"k"_s
                                       << u"Before a suffix, the word's final a becomes long: á."_s << "Text1" << "a"
                                       << "the 5th letter is marked";
@@ -152,6 +150,7 @@ private Q_SLOTS:
         QTest::newRow("W2 kert + ék") << 0 << 15 << u"kert"_s << u"ék"_s
                                       << u"Only vowel length is wrong (a long vowel for a short one, or the reverse): look at the marked letter."_s
                                       << "Text2" << u"é"_s << "the 1st letter is marked";
+        // clang-format on
     }
     void wordDrill()
     {
@@ -241,6 +240,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("marked");
         QTest::addColumn<QString>("said");
+        // clang-format off
         QTest::newRow("S1 a word missing") << 3 << u"Ezek régi."_s << u"The plural sentence has 3 words; yours has 2."_s
                                            << u"régi."_s << "the 2nd word is marked";
         QTest::newRow("S2 a vowel made long") << 3 << u"Ezek régi épülétek."_s << u"Word 3: only vowel length is wrong."_s
@@ -254,6 +254,7 @@ private Q_SLOTS:
         QTest::newRow("S0 the question mark missing, after the tidying") << 1 << u"kik ezek a lányok"_s
                                                                          << u"Word 4 is not right yet."_s << u"lányok."_s
                                                                          << "the 4th word is marked";
+        // clang-format on
     }
     void sentenceDrill()
     {
@@ -299,6 +300,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("marked");
+        // clang-format off
         const QString ex2 = u"ex06d2"_s;
         const QString ex5 = u"ex06d5"_s;
         const QString ex6 = u"ex06d6"_s;
@@ -335,6 +337,7 @@ private Q_SLOTS:
         QTest::newRow("G8b főztek for ti") << ex6 << 4 << 7 << u"főztek"_s << u""_s
                                            << u"Vowel harmony: after the rounded ő of this verb, the ending's vowel is rounded too."_s
                                            << "Text1(7)" << "e";
+        // clang-format on
     }
     void gapFill()
     {
@@ -424,7 +427,8 @@ private Q_SLOTS:
         }
         QCOMPARE(wrongWords.size(), 2);
         QCOMPARE(lineAtDone, u"10 of 10 done"_s);
-        QCOMPARE(w->Feedback->line(), u"Run done: all 10 right. Wrong along the way: "_s + wrongWords.join(u", "_s) + u"."_s);
+        QCOMPARE(w->Feedback->line(),
+                 u"Run done: all 10 right. Wrong along the way: "_s + wrongWords.join(u", "_s) + u"."_s);
         QCOMPARE(description(w->Feedback), w->Feedback->line());
 
         // Restart: from 0, and a run with nothing wrong.
@@ -523,8 +527,8 @@ private Q_SLOTS:
         auto* w = openActive<ex06d2>(t, u"ex06d2"_s);
         QVERIFY(w);
         QTest::mouseClick(w->Command1, Qt::LeftButton);
-        const QStringList right{u"ek"_s, u"ok"_s, u"ek"_s, u""_s, u"k"_s, u"ak"_s, u""_s, u"ek"_s,
-                                u"ak"_s, u"ok"_s, u""_s, u"ak"_s, u"ek"_s, u""_s, u"ök"_s, u"k"_s};
+        const QStringList right{u"ek"_s, u"ok"_s, u"ek"_s, u""_s,   u"k"_s,  u"ak"_s, u""_s,   u"ek"_s,
+                                u"ak"_s, u"ok"_s, u""_s,   u"ak"_s, u"ek"_s, u""_s,   u"ök"_s, u"k"_s};
         for (int gap = 0; gap < 16; ++gap) {
             clickInto(w->Text1[gap]);
             if (gap == 8 || gap == 3) {
@@ -622,10 +626,21 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("n");
         QTest::addColumn<QString>("said");
-        for (auto [n, said] : std::initializer_list<std::pair<int, const char*>>{
-                 {1, "1st"}, {2, "2nd"}, {3, "3rd"}, {4, "4th"}, {10, "10th"}, {11, "11th"}, {12, "12th"},
-                 {13, "13th"}, {21, "21st"}, {22, "22nd"}, {23, "23rd"}, {101, "101st"}, {111, "111th"},
-                 {112, "112th"}, {1000, "1000th"}})
+        for (auto [n, said] : std::initializer_list<std::pair<int, const char*>>{{1, "1st"},
+                                                                                 {2, "2nd"},
+                                                                                 {3, "3rd"},
+                                                                                 {4, "4th"},
+                                                                                 {10, "10th"},
+                                                                                 {11, "11th"},
+                                                                                 {12, "12th"},
+                                                                                 {13, "13th"},
+                                                                                 {21, "21st"},
+                                                                                 {22, "22nd"},
+                                                                                 {23, "23rd"},
+                                                                                 {101, "101st"},
+                                                                                 {111, "111th"},
+                                                                                 {112, "112th"},
+                                                                                 {1000, "1000th"}})
             QTest::addRow("%d", n) << n << QString::fromLatin1(said);
     }
     void ordinals()

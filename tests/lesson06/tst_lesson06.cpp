@@ -21,7 +21,8 @@ private Q_SLOTS:
         QCOMPARE(lesson.title, QStringLiteral("6. lecke"));
         QCOMPARE(lesson.count(), 8);
         for (const LessonRow& row : lesson.rows)
-            QVERIFY2(lesson.window(row.window), qPrintable(row.number + QStringLiteral(" opens no window of the lesson")));
+            QVERIFY2(lesson.window(row.window),
+                     qPrintable(row.number + QStringLiteral(" opens no window of the lesson")));
         for (const LessonWindow& window : lesson.windows) {
             QVERIFY2(window.make, qPrintable(window.name));
             QCOMPARE(window.navNames.size(), lesson.count());

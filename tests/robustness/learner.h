@@ -40,14 +40,21 @@ inline QWidgetList shownMainWindows()
 inline QString oddText(std::mt19937& rng)
 {
     static const QStringList pieces{
-        QStringLiteral(u"szobák"),  QStringLiteral(u"Azok a fotelok kényelmesek."), QStringLiteral(u"ŐŰ őű"),
-        QStringLiteral(u"  "),      QStringLiteral(u"\t"),       QStringLiteral(u"\r\n"),   QStringLiteral(u"\n"),
-        QStringLiteral(u"\u2028"),  QStringLiteral(u"\u2029"),   QStringLiteral(u"\u00a0"), QStringLiteral(u"\u200b"),
-        QStringLiteral(u"e\u0301\u0308"), QStringLiteral(u"שלום"), QStringLiteral(u"مرحبا"), QStringLiteral(u"\u202e!"),
-        QStringLiteral(u"😀"),      QStringLiteral(u"𐐨𐐩"),      QStringLiteral(u"ß"),      QStringLiteral(u"ǆ"),
-        QStringLiteral(u"\ufeff"),  QStringLiteral(u"\ufffd"),   QStringLiteral(u"'`;\\[-0]=\":~|{_)}+"),
-        QStringLiteral(u"ek"),      QStringLiteral(u"."),        QStringLiteral(u"?"),      QStringLiteral(u"<b>x</b>"),
-        QStringLiteral(u"&amp;"),   QStringLiteral(u"%1 %n"),    QStringLiteral(u"中文"),   QStringLiteral(u"\u0007"),
+        QStringLiteral(u"szobák"),  QStringLiteral(u"Azok a fotelok kényelmesek."),
+        QStringLiteral(u"ŐŰ őű"),   QStringLiteral(u"  "),
+        QStringLiteral(u"\t"),      QStringLiteral(u"\r\n"),
+        QStringLiteral(u"\n"),      QStringLiteral(u"\u2028"),
+        QStringLiteral(u"\u2029"),  QStringLiteral(u"\u00a0"),
+        QStringLiteral(u"\u200b"),  QStringLiteral(u"e\u0301\u0308"),
+        QStringLiteral(u"שלום"),    QStringLiteral(u"مرحبا"),
+        QStringLiteral(u"\u202e!"), QStringLiteral(u"😀"),
+        QStringLiteral(u"𐐨𐐩"),      QStringLiteral(u"ß"),
+        QStringLiteral(u"ǆ"),       QStringLiteral(u"\ufeff"),
+        QStringLiteral(u"\ufffd"),  QStringLiteral(u"'`;\\[-0]=\":~|{_)}+"),
+        QStringLiteral(u"ek"),      QStringLiteral(u"."),
+        QStringLiteral(u"?"),       QStringLiteral(u"<b>x</b>"),
+        QStringLiteral(u"&amp;"),   QStringLiteral(u"%1 %n"),
+        QStringLiteral(u"中文"),    QStringLiteral(u"\u0007"),
     };
     QString text;
     const int parts = std::uniform_int_distribution<int>(1, 12)(rng);

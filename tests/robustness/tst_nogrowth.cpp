@@ -10,9 +10,9 @@
 // goes; the rows with the cache on check that (without it the cache fills to its limit, 10 MB, about
 // 40 kB a window opened). With the cache on, Qt's painting into the cached pictures leaves a little more
 // behind (about 3 kB a round), hence their larger heap allowance.
+#include "learner.h"
 #include "shell/entrybox.h"
 #include "shell/exercisewindow.h"
-#include "learner.h"
 #include "shell/navigation.h"
 #include "support/testmodule.h"
 
@@ -21,10 +21,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <malloc.h>
-#include <unistd.h>
 #include <QPixmapCache>
 #include <QScopeGuard>
+#include <malloc.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -142,7 +142,8 @@ private Q_SLOTS:
                 menu->findChild<QAction*>(QStringLiteral("mnuHow"))->trigger();
                 menu = nav.open(QStringLiteral("alap"), menu);
             } else {
-                auto* w = variant >= 0 ? nav.openWordDrill(variant, menu) : qobject_cast<ExerciseWindow*>(nav.open(name, menu));
+                auto* w = variant >= 0 ? nav.openWordDrill(variant, menu)
+                                       : qobject_cast<ExerciseWindow*>(nav.open(name, menu));
                 window = w;
                 QTest::mouseClick(w->Command1, Qt::LeftButton);
                 const QList<EntryBox*> boxes = w->findChildren<EntryBox*>();
@@ -177,8 +178,12 @@ private Q_SLOTS:
             const Census now = census();
             QVERIFY2(now == before, qPrintable(QStringLiteral("round %1: %2 windows and %3 objects alive, after the "
                                                               "warm-up %4 and %5 (%6 / %7)")
-                                                   .arg(i).arg(now.topLevels).arg(now.objects).arg(before.topLevels)
-                                                   .arg(before.objects).arg(now.names.join(u' '), before.names.join(u' '))));
+                                                   .arg(i)
+                                                   .arg(now.topLevels)
+                                                   .arg(now.objects)
+                                                   .arg(before.topLevels)
+                                                   .arg(before.objects)
+                                                   .arg(now.names.join(u' '), before.names.join(u' '))));
         }
 
 #ifndef LUMBO_UNDER_ASAN
@@ -187,7 +192,8 @@ private Q_SLOTS:
         qInfo("%s: resident memory %+ld KiB, heap %+ld KiB over %d rounds", qPrintable(name), grown, heapGrown, rounds);
         // A window that stayed behind, or only its texts, costs far more than this in a few hundred
         // rounds; the allowances leave room for Qt's font and text-layout caches and the allocator.
-        QVERIFY2(heapGrown < (pixmapCache ? 3072 : 1024), qPrintable(QStringLiteral("the heap grew by %1 KiB").arg(heapGrown)));
+        QVERIFY2(heapGrown < (pixmapCache ? 3072 : 1024),
+                 qPrintable(QStringLiteral("the heap grew by %1 KiB").arg(heapGrown)));
         QVERIFY2(grown < 4096, qPrintable(QStringLiteral("resident memory grew by %1 KiB").arg(grown)));
 #endif
     }

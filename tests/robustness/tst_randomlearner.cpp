@@ -8,16 +8,16 @@
 //
 // LUMBO_LEARNER_SEED and LUMBO_LEARNER_ACTIONS change the seed and the number of steps;
 // LUMBO_LEARNER_VERBOSE=1 prints every step.
-#include "worddrill/ex06d1.h"
-#include "sentencedrill/ex06d4.h"
 #include "gapfill/ex06d6.h"
-#include "shell/entrybox.h"
 #include "gapfill/gapfillwindow.h"
 #include "learner.h"
-#include "support/learnerinput.h"
+#include "sentencedrill/ex06d4.h"
+#include "shell/entrybox.h"
 #include "shell/navigation.h"
 #include "shell/sobre.h"
+#include "support/learnerinput.h"
 #include "support/testmodule.h"
+#include "worddrill/ex06d1.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -25,9 +25,9 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
-#include <QMimeData>
 #include <QLabel>
 #include <QMap>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -84,7 +84,10 @@ private:
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
     bool chance(int percent) { return pick(100) < percent; }
     template<class T>
-    T* any(const QList<T*>& items) { return items.isEmpty() ? nullptr : items.at(pick(int(items.size()))); }
+    T* any(const QList<T*>& items)
+    {
+        return items.isEmpty() ? nullptr : items.at(pick(int(items.size())));
+    }
 
     QString actInMenu(QWidget* menu);
     QString actInAbout(QWidget* about);
@@ -218,9 +221,12 @@ QString Learner::typing(ExerciseWindow* w, EntryBox* box)
             QInputMethodEvent commit;
             commit.setCommitString(text);
             QCoreApplication::sendEvent(box, &commit);
-            return QStringLiteral("type %1 characters into %2 through an input method").arg(text.size()).arg(box->objectName());
+            return QStringLiteral("type %1 characters into %2 through an input method")
+                .arg(text.size())
+                .arg(box->objectName());
         } else {
-            QTest::keyClick(box, how == 3 ? Qt::Key_Insert : Qt::Key_V, how == 3 ? Qt::ShiftModifier : Qt::ControlModifier);
+            QTest::keyClick(box, how == 3 ? Qt::Key_Insert : Qt::Key_V,
+                            how == 3 ? Qt::ShiftModifier : Qt::ControlModifier);
         }
         return QStringLiteral("paste %1 characters into %2").arg(text.size()).arg(box->objectName());
     }
@@ -379,9 +385,9 @@ QString Learner::actInExercise(ExerciseWindow* w)
             QTest::keyClick(focus, Qt::Key_Return);
         else
             QTest::keyClick(focus, Qt::Key_Return, Qt::ControlModifier);
-        return QStringLiteral("%1 %2 %3").arg(QLatin1String(names[key]),
-                                            qobject_cast<EntryBox*>(focus) ? QStringLiteral("in") : QStringLiteral("on"),
-                                            focus->objectName());
+        return QStringLiteral("%1 %2 %3")
+            .arg(QLatin1String(names[key]),
+                 qobject_cast<EntryBox*>(focus) ? QStringLiteral("in") : QStringLiteral("on"), focus->objectName());
     }
     if (what < 380) {
         auto* karin = w->findChild<QComboBox*>(QStringLiteral("Karin"));
@@ -450,9 +456,15 @@ QString Learner::check()
             for (EntryBox* gap : w->Text1)
                 locked += gap->isLocked() ? 1 : 0;
             if (w->solved < 0 || w->solved > w->Text1.size())
-                broken.append(QStringLiteral("%1: solved %2 of %3 gaps").arg(w->objectName()).arg(w->solved).arg(w->Text1.size()));
+                broken.append(QStringLiteral("%1: solved %2 of %3 gaps")
+                                  .arg(w->objectName())
+                                  .arg(w->solved)
+                                  .arg(w->Text1.size()));
             if (w->solved != locked)
-                broken.append(QStringLiteral("%1: solved %2, but %3 gaps locked").arg(w->objectName()).arg(w->solved).arg(locked));
+                broken.append(QStringLiteral("%1: solved %2, but %3 gaps locked")
+                                  .arg(w->objectName())
+                                  .arg(w->solved)
+                                  .arg(locked));
             if (w->current < 0 || w->current >= w->Text1.size())
                 broken.append(QStringLiteral("%1: current gap %2").arg(w->objectName()).arg(w->current));
         }
@@ -497,8 +509,9 @@ private Q_SLOTS:
                 allowed = {from->windowTitle()};
             if (!allowed.contains(shown.caption))
                 learner.captionFaults.append(QStringLiteral("message \"%1\" from %2 has the caption \"%3\", not \"%4\"")
-                                                 .arg(shown.text.left(60), from ? from->objectName() : QStringLiteral("?"),
-                                                      shown.caption, allowed.join(QStringLiteral("\" or \""))));
+                                                 .arg(shown.text.left(60),
+                                                      from ? from->objectName() : QStringLiteral("?"), shown.caption,
+                                                      allowed.join(QStringLiteral("\" or \""))));
         };
 
         QStringList recent;
@@ -519,8 +532,8 @@ private Q_SLOTS:
             if (before && before == shownMainWindows().value(0) && progressOf(before) > progressBefore)
                 ++answeredIn[before->objectName()];
             // Typing: keys that went to a box (Enter there presses Next, which never rewrites a gap).
-            static const QRegularExpression typing(QStringLiteral(
-                "^(type |paste |editing key |(Tab|Shift\\+Tab|Enter|Ctrl\\+Enter) in )"));
+            static const QRegularExpression typing(
+                QStringLiteral("^(type |paste |editing key |(Tab|Shift\\+Tab|Enter|Ctrl\\+Enter) in )"));
             const bool typed = typing.match(step).hasMatch();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             recent.append(QStringLiteral("%1: %2").arg(i).arg(step));
@@ -547,7 +560,9 @@ private Q_SLOTS:
             t.messages.clear();
             if (!broken.isEmpty())
                 QFAIL(qPrintable(QStringLiteral("seed %1, action %2: %3\nlast actions:\n  %4")
-                                     .arg(seed).arg(i).arg(broken, recent.join(QStringLiteral("\n  ")))));
+                                     .arg(seed)
+                                     .arg(i)
+                                     .arg(broken, recent.join(QStringLiteral("\n  ")))));
             if (i % 5000 == 0)
                 qInfo("random learner: %d actions done", i);
         }
@@ -557,7 +572,9 @@ private Q_SLOTS:
         QStringList stuck;
         for (const QString& name : mainWindowNames().mid(1)) {
             perWindow.append(QStringLiteral("%1: %2 answers counted, %3 runs finished")
-                                 .arg(name).arg(answeredIn.value(name)).arg(accomplishedIn.value(name)));
+                                 .arg(name)
+                                 .arg(answeredIn.value(name))
+                                 .arg(accomplishedIn.value(name)));
             if (answeredIn.value(name) < 10)
                 stuck.append(name);
         }
@@ -568,7 +585,10 @@ private Q_SLOTS:
         // length, right answers count in every exercise window (a hundred or more, as a rule) and some runs
         // reach their end.
         if (actions >= defaultActions) {
-            QVERIFY2(stuck.isEmpty(), qPrintable(QStringLiteral("seed %1: fewer than ten answers counted in %2").arg(seed).arg(stuck.join(u' '))));
+            QVERIFY2(
+                stuck.isEmpty(),
+                qPrintable(
+                    QStringLiteral("seed %1: fewer than ten answers counted in %2").arg(seed).arg(stuck.join(u' '))));
             QVERIFY2(accomplished > 0, qPrintable(QStringLiteral("seed %1: no run finished").arg(seed)));
         }
     }

@@ -1,12 +1,12 @@
 // Exercise 4 as a learner uses it: the tidying on Next with its warnings, runs of both variants, wrong
 // answers, the second answer at index 4, Solution, Plus, Restart and opening the window again.
-#include "shell/entrybox.h"
 #include "sentencedrill/ex06d4.h"
-#include "support/learnerinput.h"
-#include "shell/navigation.h"
 #include "sentencedrill/sentencebank.h"
-#include "support/testmodule.h"
+#include "shell/entrybox.h"
+#include "shell/navigation.h"
 #include "shell/twips.h"
+#include "support/learnerinput.h"
+#include "support/testmodule.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -24,15 +24,21 @@ const QString beep = QStringLiteral("beep");
 const QString capitalWarning = QStringLiteral("Attention to capital letters!");
 const QString fullStopWarning = QStringLiteral("Don't forget to use a full stop at the end of the sentence.");
 const QString wrongAnswer = QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
-const QString accomplished = QStringLiteral(
-    "This exercise has been accomplished. If you want to restart it, click on the \"Restart\" button.");
+const QString accomplished =
+    QStringLiteral("This exercise has been accomplished. If you want to restart it, click on the \"Restart\" button.");
 
-const QString readyBasic = QStringLiteral("Start on &Start | Next off | Solution off | Plus on | hint shown | sentence empty");
-const QString readyPlus = QStringLiteral("Start on &Start | Next off | Solution off | Plus hidden | hint hidden | sentence empty");
-const QString runningBasic = QStringLiteral("Start off &Start | Next on | Solution on | Plus off | hint shown | sentence shown");
-const QString runningPlus = QStringLiteral("Start off &Start | Next on | Solution on | Plus hidden | hint hidden | sentence shown");
-const QString accomplishedBasic = QStringLiteral("Start on &Restart | Next off | Solution off | Plus on | hint shown | sentence empty");
-const QString accomplishedPlus = QStringLiteral("Start on &Restart | Next off | Solution off | Plus hidden | hint hidden | sentence empty");
+const QString readyBasic =
+    QStringLiteral("Start on &Start | Next off | Solution off | Plus on | hint shown | sentence empty");
+const QString readyPlus =
+    QStringLiteral("Start on &Start | Next off | Solution off | Plus hidden | hint hidden | sentence empty");
+const QString runningBasic =
+    QStringLiteral("Start off &Start | Next on | Solution on | Plus off | hint shown | sentence shown");
+const QString runningPlus =
+    QStringLiteral("Start off &Start | Next on | Solution on | Plus hidden | hint hidden | sentence shown");
+const QString accomplishedBasic =
+    QStringLiteral("Start on &Restart | Next off | Solution off | Plus on | hint shown | sentence empty");
+const QString accomplishedPlus =
+    QStringLiteral("Start on &Restart | Next off | Solution off | Plus hidden | hint hidden | sentence empty");
 
 // The exercise 4 window opened through the navigation, as the main menu opens it.
 struct Drill
@@ -40,10 +46,7 @@ struct Drill
     TestModule t;
     QPointer<ex06d4> w;
 
-    Drill()
-    {
-        open();
-    }
+    Drill() { open(); }
 
     void open(QWidget* asker = nullptr)
     {
@@ -190,8 +193,7 @@ private Q_SLOTS:
         QTest::newRow("Text3") << "Text3" << QRect(16, 72, 593, 169) << "#ffffdd" << serif << 13.5 << true;
         QTest::newRow("Label3") << "Label3" << QRect(48, 248, 353, 27) << "#ddffff" << serif << 13.5 << true;
         QTest::newRow("Text2") << "Text2" << QRect(16, 280, 417, 33) << "#ffffff" << serif << 13.5 << true;
-        QTest::newRow("Label5") << "Label5" << QRect(440, 248, 169, 73) << "#ddffdd"
-                                << serif << 11.25 << true;
+        QTest::newRow("Label5") << "Label5" << QRect(440, 248, 169, 73) << "#ddffdd" << serif << 11.25 << true;
         QTest::newRow("Command9") << "Command9" << QRect(504, 320, 49, 33) << "" << sans << 9.75 << false;
         QTest::newRow("Command1") << "Command1" << QRect(0, 0, 73, 33) << "" << sans << 9.75 << false;
         QTest::newRow("Command4") << "Command4" << QRect(72, 0, 73, 33) << "" << sans << 9.75 << false;
@@ -259,14 +261,18 @@ private Q_SLOTS:
         QTest::newRow("lower case and no full stop")
             << 0 << QStringLiteral(u"ők angol fiúk") << QStringLiteral(u"Ők angol fiúk.") << true
             << QStringList{beep, capitalWarning, fullStopWarning};
-        QTest::newRow("blanks around the sentence")
-            << 0 << QStringLiteral(u"   Ők angol fiúk.  ") << QStringLiteral(u"Ők angol fiúk.") << true << QStringList{};
-        QTest::newRow("blank before !") << 0 << QStringLiteral("Abc !") << QStringLiteral("Abc!") << false << judgedWrong;
-        QTest::newRow("blanks before !") << 0 << QStringLiteral("Abc   !") << QStringLiteral("Abc!") << false << judgedWrong;
-        QTest::newRow("blank before ?") << 0 << QStringLiteral("Abc ?") << QStringLiteral("Abc?") << false << judgedWrong;
+        QTest::newRow("blanks around the sentence") << 0 << QStringLiteral(u"   Ők angol fiúk.  ")
+                                                    << QStringLiteral(u"Ők angol fiúk.") << true << QStringList{};
+        QTest::newRow("blank before !") << 0 << QStringLiteral("Abc !") << QStringLiteral("Abc!") << false
+                                        << judgedWrong;
+        QTest::newRow("blanks before !") << 0 << QStringLiteral("Abc   !") << QStringLiteral("Abc!") << false
+                                         << judgedWrong;
+        QTest::newRow("blank before ?") << 0 << QStringLiteral("Abc ?") << QStringLiteral("Abc?") << false
+                                        << judgedWrong;
         QTest::newRow("comma is no final mark") << 0 << QStringLiteral("Abc,") << QStringLiteral("Abc,.") << false
                                                 << QStringList{fullStopWarning, beep, wrongAnswer};
-        QTest::newRow("mark after mark") << 0 << QStringLiteral("Abc?.") << QStringLiteral("Abc?.") << false << judgedWrong;
+        QTest::newRow("mark after mark") << 0 << QStringLiteral("Abc?.") << QStringLiteral("Abc?.") << false
+                                         << judgedWrong;
         QTest::newRow("empty") << 0 << QString() << QStringLiteral(".") << false
                                << QStringList{fullStopWarning, beep, wrongAnswer};
         QTest::newRow("blanks only") << 0 << QStringLiteral("   ") << QStringLiteral(".") << false
@@ -275,18 +281,19 @@ private Q_SLOTS:
                                     << QStringList{beep, capitalWarning, fullStopWarning, beep, wrongAnswer};
         QTest::newRow("accented capital") << 0 << QStringLiteral(u"őt") << QStringLiteral(u"Őt.") << false
                                           << QStringList{beep, capitalWarning, fullStopWarning, beep, wrongAnswer};
-        QTest::newRow("digit first") << 0 << QStringLiteral(u"2 fiú.") << QStringLiteral(u"2 fiú.") << false << judgedWrong;
-        QTest::newRow("mark first") << 0 << QStringLiteral(u"-fiúk.") << QStringLiteral(u"-fiúk.") << false << judgedWrong;
+        QTest::newRow("digit first") << 0 << QStringLiteral(u"2 fiú.") << QStringLiteral(u"2 fiú.") << false
+                                     << judgedWrong;
+        QTest::newRow("mark first") << 0 << QStringLiteral(u"-fiúk.") << QStringLiteral(u"-fiúk.") << false
+                                    << judgedWrong;
         QTest::newRow("tab kept, blanks beside it closed up")
             << 0 << QStringLiteral(u"Ők\t  angol fiúk.") << QStringLiteral(u"Ők\t angol fiúk.") << false << judgedWrong;
-        QTest::newRow("line break kept") << 0 << QStringLiteral(u"Ők angol\n  fiúk.") << QStringLiteral(u"Ők angol\n fiúk.")
-                                         << false << judgedWrong;
-        QTest::newRow("tab at the start is not trimmed")
-            << 0 << QStringLiteral(u" \tők ") << QStringLiteral(u"\tők.") << false
+        QTest::newRow("line break kept") << 0 << QStringLiteral(u"Ők angol\n  fiúk.")
+                                         << QStringLiteral(u"Ők angol\n fiúk.") << false << judgedWrong;
+        QTest::newRow("tab at the start is not trimmed") << 0 << QStringLiteral(u" \tők ") << QStringLiteral(u"\tők.")
+                                                         << false << QStringList{fullStopWarning, beep, wrongAnswer};
+        QTest::newRow("question without ?")
+            << 1 << QStringLiteral(u"Kik ezek a lányok") << QStringLiteral(u"Kik ezek a lányok.") << false
             << QStringList{fullStopWarning, beep, wrongAnswer};
-        QTest::newRow("question without ?") << 1 << QStringLiteral(u"Kik ezek a lányok")
-                                            << QStringLiteral(u"Kik ezek a lányok.") << false
-                                            << QStringList{fullStopWarning, beep, wrongAnswer};
     }
     void tidyingOnNext()
     {

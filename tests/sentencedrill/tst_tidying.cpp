@@ -86,10 +86,7 @@ private Q_SLOTS:
         QVERIFY(text == expected);
     }
 
-    void spacesOnAllBlanks()
-    {
-        QCOMPARE(spaced(QString(200'000, u' ')), QStringLiteral(" "));
-    }
+    void spacesOnAllBlanks() { QCOMPARE(spaced(QString(200'000, u' ')), QStringLiteral(" ")); }
 
     void capitalRaisesTheFirstCharacter_data()
     {
@@ -101,13 +98,15 @@ private Q_SLOTS:
         for (int i = 0; i < lower.size(); ++i)
             QTest::addRow("%s", qPrintable(lower.mid(i, 1)))
                 << lower.mid(i, 1) + QStringLiteral("k") << upper.mid(i, 1) + QStringLiteral("k") << true;
-        QTest::newRow("plain letter, rest untouched") << QStringLiteral(u"ők angol fiúk") << QStringLiteral(u"Ők angol fiúk") << true;
+        QTest::newRow("plain letter, rest untouched")
+            << QStringLiteral(u"ők angol fiúk") << QStringLiteral(u"Ők angol fiúk") << true;
         QTest::newRow("capital already") << QStringLiteral(u"Ők") << QStringLiteral(u"Ők") << false;
         QTest::newRow("digit") << QStringLiteral("1 fiú") << QStringLiteral("1 fiú") << false;
         QTest::newRow("mark") << QStringLiteral("-ok") << QStringLiteral("-ok") << false;
         QTest::newRow("tab") << QStringLiteral("\tok") << QStringLiteral("\tok") << false;
         QTest::newRow("sharp s has no single capital") << QStringLiteral(u"ßa") << QStringLiteral(u"ßa") << false;
-        QTest::newRow("outside the basic plane") << QStringLiteral(u"\U00010428a") << QStringLiteral(u"\U00010400a") << true;
+        QTest::newRow("outside the basic plane")
+            << QStringLiteral(u"\U00010428a") << QStringLiteral(u"\U00010400a") << true;
         QTest::newRow("empty") << QString() << QString() << false;
     }
     void capitalRaisesTheFirstCharacter()
@@ -129,7 +128,8 @@ private Q_SLOTS:
         QTest::newRow("only one blank goes") << QStringLiteral("Abc  .") << QStringLiteral("Abc .") << false;
         QTest::newRow("tab before the mark stays") << QStringLiteral("Abc\t.") << QStringLiteral("Abc\t.") << false;
         QTest::newRow("mark alone") << QStringLiteral("?") << QStringLiteral("?") << false;
-        QTest::newRow("blank before a last letter stays") << QStringLiteral("Abc d") << QStringLiteral("Abc d.") << true;
+        QTest::newRow("blank before a last letter stays")
+            << QStringLiteral("Abc d") << QStringLiteral("Abc d.") << true;
         QTest::newRow("trailing blank") << QStringLiteral("Abc ") << QStringLiteral("Abc .") << true;
         QTest::newRow("comma is no final mark") << QStringLiteral("Abc,") << QStringLiteral("Abc,.") << true;
         QTest::newRow("empty") << QString() << QStringLiteral(".") << true;
@@ -150,28 +150,29 @@ private Q_SLOTS:
         QTest::addColumn<QString>("judged");
         QTest::addColumn<bool>("capitalWarning");
         QTest::addColumn<bool>("fullStopWarning");
-        QTest::newRow("blanks everywhere, lower case") << QStringLiteral(u"  ők  angol   fiúk .  ")
-                                                       << QStringLiteral(u"Ők angol fiúk.") << true << false;
-        QTest::newRow("no full stop") << QStringLiteral(u"Ők angol fiúk") << QStringLiteral(u"Ők angol fiúk.")
-                                      << false << true;
+        QTest::newRow("blanks everywhere, lower case")
+            << QStringLiteral(u"  ők  angol   fiúk .  ") << QStringLiteral(u"Ők angol fiúk.") << true << false;
+        QTest::newRow("no full stop") << QStringLiteral(u"Ők angol fiúk") << QStringLiteral(u"Ők angol fiúk.") << false
+                                      << true;
         QTest::newRow("right as typed") << QStringLiteral(u"Ők angol fiúk.") << QStringLiteral(u"Ők angol fiúk.")
                                         << false << false;
-        QTest::newRow("blanks before the mark") << QStringLiteral("Abc   !") << QStringLiteral("Abc!") << false << false;
+        QTest::newRow("blanks before the mark")
+            << QStringLiteral("Abc   !") << QStringLiteral("Abc!") << false << false;
         QTest::newRow("question") << QStringLiteral("Abc ?") << QStringLiteral("Abc?") << false << false;
         QTest::newRow("mark then full stop") << QStringLiteral("Abc?.") << QStringLiteral("Abc?.") << false << false;
         QTest::newRow("comma") << QStringLiteral("Abc,") << QStringLiteral("Abc,.") << false << true;
         QTest::newRow("empty") << QString() << QStringLiteral(".") << false << true;
         QTest::newRow("blanks only") << QStringLiteral("   ") << QStringLiteral(".") << false << true;
         QTest::newRow("one letter") << QStringLiteral("a") << QStringLiteral("A.") << true << true;
-        QTest::newRow("accented letter after blanks") << QStringLiteral(u"  őt") << QStringLiteral(u"Őt.") << true
-                                                      << true;
+        QTest::newRow("accented letter after blanks")
+            << QStringLiteral(u"  őt") << QStringLiteral(u"Őt.") << true << true;
         QTest::newRow("digit first") << QStringLiteral("1 fiú.") << QStringLiteral("1 fiú.") << false << false;
-        QTest::newRow("tab first is no blank") << QStringLiteral("\tabc.") << QStringLiteral("\tabc.") << false
-                                               << false;
-        QTest::newRow("line breaks stay") << QStringLiteral("Ab  \r\n  c") << QStringLiteral("Ab \r\n c.") << false
-                                          << true;
-        QTest::newRow("paragraph separator stays") << QStringLiteral(u"Ab\u2029c.") << QStringLiteral(u"Ab\u2029c.")
-                                                   << false << false;
+        QTest::newRow("tab first is no blank")
+            << QStringLiteral("\tabc.") << QStringLiteral("\tabc.") << false << false;
+        QTest::newRow("line breaks stay")
+            << QStringLiteral("Ab  \r\n  c") << QStringLiteral("Ab \r\n c.") << false << true;
+        QTest::newRow("paragraph separator stays")
+            << QStringLiteral(u"Ab\u2029c.") << QStringLiteral(u"Ab\u2029c.") << false << false;
     }
     void tidyOnNext()
     {

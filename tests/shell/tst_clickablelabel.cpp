@@ -36,10 +36,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("opened");  // the window the press opens, or empty
         QTest::addColumn<QString>("message"); // the caption of the box it shows, or empty
         QTest::newRow("menu instruction of exercise 4")
-            << QStringLiteral("alap") << QStringLiteral("Label5") << QStringLiteral("Put the sentences into the plural.")
-            << QStringLiteral("ex06d4") << QString();
+            << QStringLiteral("alap") << QStringLiteral("Label5")
+            << QStringLiteral("Put the sentences into the plural.") << QStringLiteral("ex06d4") << QString();
         QTest::newRow("About picture") << QStringLiteral("sobre") << QStringLiteral("Image2")
-                                       << QStringLiteral(u"About Lumbó!") << QString() << QStringLiteral(u"About Lumbó!");
+                                       << QStringLiteral(u"About Lumbó!") << QString()
+                                       << QStringLiteral(u"About Lumbó!");
     }
     void isAButtonThatPresses()
     {

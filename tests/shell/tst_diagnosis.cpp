@@ -45,11 +45,13 @@ WordItem bankItem(int drill, int index)
 }
 
 // The word before each gap of exercise 2, and of exercise 5's ending gaps.
-const QStringList exercise2Before{u"Ez"_s,    u"diák"_s,  u"kedves"_s, u"kék"_s, u"autó"_s, u"új"_s,  u"régi"_s, u"épület"_s,
-                                  u"magas"_s, u"Az"_s,    u"kis"_s,    u"ház"_s, u"szép"_s, u"friss"_s, u"gyümölcs"_s, u"drága"_s};
-const QStringList exercise5Before{u"Tanár"_s, u"Budapesten"_s, u"bérel"_s, u"iskolában"_s, u"tanít"_s, u"Otthon"_s, u"ebédel"_s,
-                                  u"menzán"_s, u"főz"_s, u"Hol"_s, u"Hol"_s, u"olvas"_s, u"Főz"_s, u"Mit"_s, u"Tanul"_s, u"néz"_s,
-                                  u"vesz"_s, u"Honnan"_s, u"Hová"_s};
+const QStringList exercise2Before{u"Ez"_s,   u"diák"_s,   u"kedves"_s,   u"kék"_s,  u"autó"_s, u"új"_s,
+                                  u"régi"_s, u"épület"_s, u"magas"_s,    u"Az"_s,   u"kis"_s,  u"ház"_s,
+                                  u"szép"_s, u"friss"_s,  u"gyümölcs"_s, u"drága"_s};
+const QStringList exercise5Before{u"Tanár"_s,  u"Budapesten"_s, u"bérel"_s,  u"iskolában"_s, u"tanít"_s,
+                                  u"Otthon"_s, u"ebédel"_s,     u"menzán"_s, u"főz"_s,       u"Hol"_s,
+                                  u"Hol"_s,    u"olvas"_s,      u"Főz"_s,    u"Mit"_s,       u"Tanul"_s,
+                                  u"néz"_s,    u"vesz"_s,       u"Honnan"_s, u"Hová"_s};
 
 GapItem exercise2Gap(int gap)
 {
@@ -120,8 +122,9 @@ void checkPlace(const FeedbackPlace& place, const QString& text, const char* wha
         QVERIFY2(place.index == 0 && place.length == 0, where);
     } else {
         QVERIFY2(place.index < text.size() && place.length >= 1, where);
-        QVERIFY2(!(place.index > 0 && text.at(place.index).isLowSurrogate() && text.at(place.index - 1).isHighSurrogate()),
-                 where);
+        QVERIFY2(
+            !(place.index > 0 && text.at(place.index).isLowSurrogate() && text.at(place.index - 1).isHighSurrogate()),
+            where);
     }
 }
 
@@ -129,7 +132,8 @@ void checkPlace(const FeedbackPlace& place, const QString& text, const char* wha
 QStringList oddTexts()
 {
     QString mixed;
-    const QString pieces[] = {u"a"_s, u"á"_s, u" "_s, u"\n"_s, u"😀"_s, u"e\u0301"_s, u"שלום"_s, u"ők"_s, u"\r\n"_s, u"\t"_s};
+    const QString pieces[] = {u"a"_s,       u"á"_s,    u" "_s,  u"\n"_s,   u"😀"_s,
+                              u"e\u0301"_s, u"שלום"_s, u"ők"_s, u"\r\n"_s, u"\t"_s};
     for (int i = 0; mixed.size() < 1000; ++i)
         mixed += pieces[i % std::size(pieces)];
     mixed.truncate(1000);
@@ -318,10 +322,10 @@ void tst_diagnosis::wordDrill()
 
     const WordItem item = bankItem(drill, index);
     QVERIFY(!isRight(drill, index, joinTyped(wordBox, suffixBox), makeSolution(drill, index, [drill] {
-        WordTables t;
-        t.fill(drill);
-        return t;
-    }())));
+                         WordTables t;
+                         t.fill(drill);
+                         return t;
+                     }())));
     const auto d = diagnoseWord(item, {wordBox, suffixBox});
     QVERIFY(d);
     QCOMPARE(caseName(d->rule), rule);
@@ -349,8 +353,8 @@ void tst_diagnosis::sentenceDrill_data()
             accepted.append(QStringLiteral(u"Azok a fotelok kényelmesek."));
         return std::make_pair(singulars[i], accepted);
     };
-    const auto row = [&](const char* name, int i, const QString& typed, const char* rule, const QString& line,
-                         int word, int at) {
+    const auto row = [&](const char* name, int i, const QString& typed, const char* rule, const QString& line, int word,
+                         int at) {
         const auto [singular, accepted] = bank(i);
         QTest::addRow("%s", name) << singular << accepted << typed << rule << line << word << at;
     };
@@ -541,9 +545,9 @@ void tst_diagnosis::gapFill()
     QFETCH(int, box);
     QFETCH(int, at);
 
-    const GapItem item = exercise == 2 ? exercise2Gap(gap)
-        : exercise == 5                ? exercise5Gap(gap)
-                                       : exercise6Gap(personIndex(person), gap);
+    const GapItem item = exercise == 2   ? exercise2Gap(gap)
+                         : exercise == 5 ? exercise5Gap(gap)
+                                         : exercise6Gap(personIndex(person), gap);
     QVERIFY(gap == 15 && exercise == 2 ? !lastGapRight(word, typed) : !isRightAnswer(typed, item.answer));
     const auto d = diagnoseGap(item, {typed, word});
     QVERIFY(d);

@@ -2,8 +2,8 @@
 // input methods, the capacity.
 #include "shell/entrybox.h"
 #include "shell/look.h"
-#include "support/testmodule.h"
 #include "shell/twips.h"
+#include "support/testmodule.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -210,8 +210,10 @@ private Q_SLOTS:
         QTest::addColumn<Source>("source");
         QTest::addColumn<BoxKind>("kind");
         QTest::addColumn<QString>("after"); // the box held "ab", the caret at its end
-        const std::pair<const char*, BoxKind> kinds[] = {
-            {"answer box", BoxKind::Answer}, {"gap", BoxKind::Gap}, {"locked box", BoxKind::Locked}, {"log", BoxKind::Log}};
+        const std::pair<const char*, BoxKind> kinds[] = {{"answer box", BoxKind::Answer},
+                                                         {"gap", BoxKind::Gap},
+                                                         {"locked box", BoxKind::Locked},
+                                                         {"log", BoxKind::Log}};
         const std::pair<const char*, Source> sources[] = {
             {"no data", {Source::Null, {}}},
             {"empty data", {Source::Empty, {}}},
@@ -262,7 +264,8 @@ private Q_SLOTS:
         QCOMPARE(can, after != held);
 
         // The keys, with the data on the clipboard (an empty clipboard for no data).
-        for (const auto& [key, modifiers] : {std::pair{Qt::Key_V, Qt::ControlModifier}, std::pair{Qt::Key_Insert, Qt::ShiftModifier}}) {
+        for (const auto& [key, modifiers] :
+             {std::pair{Qt::Key_V, Qt::ControlModifier}, std::pair{Qt::Key_Insert, Qt::ShiftModifier}}) {
             reset();
             if (data)
                 QApplication::clipboard()->setMimeData(source.make().release());
@@ -295,7 +298,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("accentKeys");
         QTest::addColumn<QString>("after");
         auto row = [](const char* tag, const QString& held, const QString& committed, int replaced, bool accentKeys,
-                      const QString& after) { QTest::newRow(tag) << held << committed << replaced << accentKeys << after; };
+                      const QString& after) {
+            QTest::newRow(tag) << held << committed << replaced << accentKeys << after;
+        };
         const QString none;
         // A dead-key layout: ' then Space commits "'", ` then Space "`", " then Space '"'.
         row("dead key, apostrophe", none, QStringLiteral("'"), 0, true, QStringLiteral(u"á"));
@@ -366,10 +371,10 @@ private Q_SLOTS:
     void capacityBoundsWhatTheLearnerPutsIn_data()
     {
         QTest::addColumn<QString>("held");
-        QTest::addColumn<int>("selected"); // characters selected from the start; 0: the caret at the end
+        QTest::addColumn<int>("selected");   // characters selected from the start; 0: the caret at the end
         QTest::addColumn<QString>("action"); // "paste", "drop", "commit" (an input method's), "key" or "Ctrl+Enter"
-        QTest::addColumn<QString>("added"); // pasted text, or the key's character
-        QTest::addColumn<QString>("after"); // empty: refused, the box as it was
+        QTest::addColumn<QString>("added");  // pasted text, or the key's character
+        QTest::addColumn<QString>("after");  // empty: refused, the box as it was
         const int cap = int(EntryBox::capacity);
         const QString full(cap, u'x');
         const QString lines = QStringLiteral("abc\n").repeated(cap / 4) + QStringLiteral("d"); // one past
@@ -389,7 +394,8 @@ private Q_SLOTS:
         row("key into a box one short", full.left(cap - 1), 0, "key", QStringLiteral("q"), full.left(cap - 1) + u'q');
         row("key into a full box", full, 0, "key", QStringLiteral("q"), none);
         row("accent key into a full box", full, 0, "key", QStringLiteral("'"), none);
-        row("key over a selection, full box", full, 1, "key", QStringLiteral("'"), QStringLiteral(u"á") + full.left(cap - 1));
+        row("key over a selection, full box", full, 1, "key", QStringLiteral("'"),
+            QStringLiteral(u"á") + full.left(cap - 1));
         row("Ctrl+Enter into a full box", full, 0, "Ctrl+Enter", none, none);
         row("drop filling the box", none, 0, "drop", full, full);
         row("drop one past", none, 0, "drop", full + u'y', none);
@@ -440,8 +446,7 @@ private Q_SLOTS:
             const QString message = refused.at(0).at(0).toString();
             QVERIFY2(message.contains(QString::number(EntryBox::capacity)), qPrintable(message));
             const bool pasted = action == QLatin1String("paste") || action == QLatin1String("drop");
-            QVERIFY2(message.contains(QLatin1String(pasted ? "not pasted" : "not put in")),
-                     qPrintable(message));
+            QVERIFY2(message.contains(QLatin1String(pasted ? "not pasted" : "not put in")), qPrintable(message));
         } else {
             QCOMPARE(w.box->text(), after);
             QCOMPARE(refused.size(), 0);
@@ -519,7 +524,8 @@ private Q_SLOTS:
         end.movePosition(QTextCursor::End);
         end.movePosition(QTextCursor::PreviousCharacter);
         const QRect newest = log->cursorRect(end);
-        QVERIFY2(log->viewport()->height() - 1 - newest.bottom() < newest.height(), qPrintable(QString::number(newest.bottom())));
+        QVERIFY2(log->viewport()->height() - 1 - newest.bottom() < newest.height(),
+                 qPrintable(QString::number(newest.bottom())));
 
         using A = QAbstractSlider::SliderAction;
         for (A action : {A::SliderSingleStepSub, A::SliderSingleStepSub, A::SliderPageStepSub, A::SliderSingleStepAdd,
@@ -530,7 +536,8 @@ private Q_SLOTS:
         // Dragged to any place.
         for (int value : {1, 7, bar->maximum() / 2, bar->maximum() - 1, 3}) {
             bar->setValue(value);
-            QVERIFY2(topLineWhole(log), qPrintable(QStringLiteral("dragged to %1, at %2").arg(value).arg(bar->value())));
+            QVERIFY2(topLineWhole(log),
+                     qPrintable(QStringLiteral("dragged to %1, at %2").arg(value).arg(bar->value())));
         }
         // Every line can still be reached, one step at a time from the top to the end.
         bar->setValue(0);

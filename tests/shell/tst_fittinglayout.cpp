@@ -64,30 +64,24 @@ private Q_SLOTS:
         };
         QTest::newRow("a label's text") << std::function<QWidget*(QWidget*)>(label)
                                         << std::function<void(QWidget*)>(setLong) << false;
-        QTest::newRow("a label's text before the window shows") << std::function<QWidget*(QWidget*)>(label)
-                                                                << std::function<void(QWidget*)>(setLong) << true;
-        QTest::newRow("a button's caption")
-            << std::function<QWidget*(QWidget*)>([font](QWidget* parent) -> QWidget* {
-                   auto* b = new QPushButton(QStringLiteral("&Go"), parent);
-                   b->setFont(font);
-                   return b;
-               })
-            << std::function<void(QWidget*)>(setLong) << false;
-        QTest::newRow("a label's font")
-            << std::function<QWidget*(QWidget*)>([font](QWidget* parent) -> QWidget* {
-                   return makeLabel(parent, QStringLiteral("control"), QStringLiteral("Go to"), font,
-                                    Qt::AlignLeft);
-               })
-            << std::function<void(QWidget*)>([](QWidget* c) { c->setFont(uiFont(QStringLiteral("Arial"), 48, true)); })
-            << false;
-        QTest::newRow("the window's font, which the label takes")
-            << std::function<QWidget*(QWidget*)>([](QWidget* parent) -> QWidget* {
-                   return new QLabel(QStringLiteral("Go to"), parent);
-               })
-            << std::function<void(QWidget*)>([](QWidget* c) {
-                   c->window()->setFont(uiFont(QStringLiteral("Arial"), 48, true));
-               })
-            << false;
+        QTest::newRow("a label's text before the window shows")
+            << std::function<QWidget*(QWidget*)>(label) << std::function<void(QWidget*)>(setLong) << true;
+        QTest::newRow("a button's caption") << std::function<QWidget*(QWidget*)>([font](QWidget* parent) -> QWidget* {
+            auto* b = new QPushButton(QStringLiteral("&Go"), parent);
+            b->setFont(font);
+            return b;
+        }) << std::function<void(QWidget*)>(setLong)
+                                            << false;
+        QTest::newRow("a label's font") << std::function<QWidget*(QWidget*)>([font](QWidget* parent) -> QWidget* {
+            return makeLabel(parent, QStringLiteral("control"), QStringLiteral("Go to"), font, Qt::AlignLeft);
+        }) << std::function<void(QWidget*)>([](QWidget* c) { c->setFont(uiFont(QStringLiteral("Arial"), 48, true)); })
+                                        << false;
+        QTest::newRow("the window's font, which the label takes") << std::function<QWidget*(QWidget*)>(
+            [](QWidget* parent) -> QWidget* {
+                return new QLabel(QStringLiteral("Go to"), parent);
+            }) << std::function<void(QWidget*)>([](QWidget* c) {
+            c->window()->setFont(uiFont(QStringLiteral("Arial"), 48, true));
+        }) << false;
         QTest::newRow("a drop-down list's entries")
             << std::function<QWidget*(QWidget*)>([font](QWidget* parent) -> QWidget* {
                    auto* list = new QComboBox(parent);

@@ -28,8 +28,8 @@ private Q_SLOTS:
         QTest::newRow("MS Serif bold") << "MS Serif" << true << false << serif << "LiberationSerif-Bold";
         QTest::newRow("Times New Roman") << "Times New Roman" << false << false << serif << "LiberationSerif-Regular";
         QTest::newRow("Times New Roman bold") << "Times New Roman" << true << false << serif << "LiberationSerif-Bold";
-        QTest::newRow("Times New Roman italic") << "Times New Roman" << false << true << serif
-                                                << "LiberationSerif-Italic";
+        QTest::newRow("Times New Roman italic")
+            << "Times New Roman" << false << true << serif << "LiberationSerif-Italic";
     }
     void namedFontsUseTheCompiledInFaces()
     {

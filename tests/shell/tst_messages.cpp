@@ -7,10 +7,10 @@
 #include "support/testmodule.h"
 
 #include <QAction>
-#include <QPushButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -53,10 +53,7 @@ class TestMessages : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        prepareApplication();
-    }
+    void initTestCase() { prepareApplication(); }
 
     void boxBelongsToTheWindowThatAsks_data()
     {

@@ -1,10 +1,10 @@
 // The shared texts, window placement, the accent keys and the drawing helpers.
+#include "lesson06/lesson06.h"
 #include "shell/accent.h"
 #include "shell/blanks.h"
 #include "shell/module1.h"
 #include "shell/random.h"
 #include "support/scriptedrandom.h"
-#include "lesson06/lesson06.h"
 #include "support/testmodule.h"
 
 #include <QRegularExpression>
@@ -13,7 +13,8 @@
 
 namespace {
 // Counts the hide events of the widget it watches.
-struct HideCounter : QObject {
+struct HideCounter : QObject
+{
     int count = 0;
     bool eventFilter(QObject*, QEvent* event) override
     {
@@ -75,11 +76,10 @@ private Q_SLOTS:
         QTest::addColumn<QRect>("screen");
         QTest::addColumn<QPoint>("expected");
         QTest::newRow("even") << QSize(400, 300) << QRect(0, 0, 1280, 1024) << QPoint(440, 362);
-        QTest::newRow("odd halves round, not truncate") << QSize(401, 301) << QRect(0, 0, 1280, 1024)
-                                                        << QPoint(440, 362);
+        QTest::newRow("odd halves round, not truncate")
+            << QSize(401, 301) << QRect(0, 0, 1280, 1024) << QPoint(440, 362);
         QTest::newRow("odd halves other side") << QSize(403, 303) << QRect(0, 0, 1280, 1024) << QPoint(439, 361);
-        QTest::newRow("larger than the screen") << QSize(1500, 1200) << QRect(0, 0, 1280, 1024)
-                                                << QPoint(-110, -88);
+        QTest::newRow("larger than the screen") << QSize(1500, 1200) << QRect(0, 0, 1280, 1024) << QPoint(-110, -88);
         QTest::newRow("second screen") << QSize(400, 300) << QRect(1280, 0, 1024, 768) << QPoint(1592, 234);
     }
     void centeredPosition()
@@ -96,8 +96,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("produced");
         QTest::newRow("lower") << QStringLiteral("';`\\[-0]=") << QStringLiteral(u"áéíűőüöúó");
         QTest::newRow("upper") << QStringLiteral("\":~|{_)}+") << QStringLiteral(u"ÁÉÍŰŐÜÖÚÓ");
-        QTest::newRow("digits 1-9 and letters pass") << QStringLiteral("123456789 abcXYZ,.?!/")
-                                                     << QStringLiteral("123456789 abcXYZ,.?!/");
+        QTest::newRow("digits 1-9 and letters pass")
+            << QStringLiteral("123456789 abcXYZ,.?!/") << QStringLiteral("123456789 abcXYZ,.?!/");
         QTest::newRow("Hungarian letters pass") << QStringLiteral(u"áéíóöőúüűÁŐ") << QStringLiteral(u"áéíóöőúüűÁŐ");
         QTest::newRow("control characters pass") << QStringLiteral("\b\r\n\t") << QStringLiteral("\b\r\n\t");
         QTest::newRow("typographic quotes as ' and \"") << QStringLiteral(u"’‘“”") << QStringLiteral(u"ááÁÁ");
@@ -113,7 +113,8 @@ private Q_SLOTS:
     void helpLineListsLowerCaseLetters()
     {
         QCOMPARE(accentHelpLine(),
-                 QStringLiteral(u"á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )"));
+                 QStringLiteral(
+                     u"á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )"));
     }
 
     // The help line read as the learner reads it: each "letter ( key )" must be what that key types, and

@@ -2,10 +2,10 @@
 #include "lesson06/lesson06.h"
 #include "shell/entrybox.h"
 #include "shell/exercisewindow.h"
-#include "worddrill/ex06d1.h"
 #include "shell/navigation.h"
-#include "support/testmodule.h"
 #include "shell/twips.h"
+#include "support/testmodule.h"
+#include "worddrill/ex06d1.h"
 
 #include <QAction>
 #include <QLabel>
@@ -179,21 +179,21 @@ private Q_SLOTS:
     void anUnloadedWindowOpensNothing_data()
     {
         QTest::addColumn<QString>("origin");
-        QTest::addColumn<QString>("first");  // a navigation caption, "close" for the title-bar close box
+        QTest::addColumn<QString>("first"); // a navigation caption, "close" for the title-bar close box
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("opened"); // the one window open afterwards, "" for none
-        QTest::newRow("menu: 1b then 1a") << QStringLiteral("alap") << QStringLiteral("1&b") << QStringLiteral("&1a")
-                                          << QStringLiteral("ex06d1");
+        QTest::newRow("menu: 1b then 1a")
+            << QStringLiteral("alap") << QStringLiteral("1&b") << QStringLiteral("&1a") << QStringLiteral("ex06d1");
         QTest::newRow("menu: 4 then 5") << QStringLiteral("alap") << QStringLiteral("&4") << QStringLiteral("&5")
                                         << QStringLiteral("ex06d4");
-        QTest::newRow("ex06d1: 4 then 5") << QStringLiteral("ex06d1") << QStringLiteral("&4") << QStringLiteral("&5")
-                                          << QStringLiteral("ex06d4");
-        QTest::newRow("ex06d2: 3b then 6") << QStringLiteral("ex06d2") << QStringLiteral("&3b")
-                                           << QStringLiteral("&6") << QStringLiteral("ex06d1");
+        QTest::newRow("ex06d1: 4 then 5")
+            << QStringLiteral("ex06d1") << QStringLiteral("&4") << QStringLiteral("&5") << QStringLiteral("ex06d4");
+        QTest::newRow("ex06d2: 3b then 6")
+            << QStringLiteral("ex06d2") << QStringLiteral("&3b") << QStringLiteral("&6") << QStringLiteral("ex06d1");
         QTest::newRow("ex06d4: Close twice") << QStringLiteral("ex06d4") << QStringLiteral("Clos&e")
                                              << QStringLiteral("Clos&e") << QStringLiteral("alap");
-        QTest::newRow("ex06d5: closed, then 2") << QStringLiteral("ex06d5") << QStringLiteral("close")
-                                                << QStringLiteral("&2") << QString();
+        QTest::newRow("ex06d5: closed, then 2")
+            << QStringLiteral("ex06d5") << QStringLiteral("close") << QStringLiteral("&2") << QString();
     }
     void anUnloadedWindowOpensNothing()
     {
@@ -333,9 +333,10 @@ private Q_SLOTS:
         QCOMPARE(t.messages.last().caption, caption);
         QCOMPARE(t.messages.last().icon, Messages::Icon::Information);
         QCOMPARE(t.messages.last().text,
-                 first + QStringLiteral(u"\r\n\r\nIf you want to see how to type the special Hungarian characters (á, é "
-                                        u"etc.) on an English keyboard, click the \"Char\" button. If you want that "
-                                        u"information to desappear, click again."));
+                 first
+                     + QStringLiteral(u"\r\n\r\nIf you want to see how to type the special Hungarian characters (á, é "
+                                      u"etc.) on an English keyboard, click the \"Char\" button. If you want that "
+                                      u"information to desappear, click again."));
     }
 
     void charButtonAndHelpLine_data()

@@ -47,7 +47,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("which");
         QTest::addColumn<Qt::LayoutDirection>("direction");
         QTest::newRow("horizontal") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << Qt::LeftToRight;
-        QTest::newRow("horizontal, right to left") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << Qt::RightToLeft;
+        QTest::newRow("horizontal, right to left")
+            << int(QStyle::SP_ToolBarHorizontalExtensionButton) << Qt::RightToLeft;
         QTest::newRow("vertical") << int(QStyle::SP_ToolBarVerticalExtensionButton) << Qt::LeftToRight;
     }
     void menuBarOverflowArrowIsFusions()
@@ -264,7 +265,8 @@ private Q_SLOTS:
         QCOMPARE(parts.size(), 6);
         QVERIFY(parts[0].startsWith(QStringLiteral("     This program is the first trial version")));
         QCOMPARE(parts[1], QString());
-        QCOMPARE(parts[2], QStringLiteral("     More about the package and its other components: https://lumbo.example.org"));
+        QCOMPARE(parts[2],
+                 QStringLiteral("     More about the package and its other components: https://lumbo.example.org"));
         QCOMPARE(parts[3], QString());
         QVERIFY(parts[4].endsWith(QStringLiteral("Please contact the author:  ")));
         QCOMPARE(parts[5], QString(49, u' ') + QStringLiteral("lumbo@example.org"));

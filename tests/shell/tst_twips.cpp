@@ -1,7 +1,7 @@
 // Places in twips, controls that grow to fit their text, and content areas that hold every control.
 #include "shell/look.h"
-#include "support/testmodule.h"
 #include "shell/twips.h"
+#include "support/testmodule.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -100,8 +100,7 @@ private Q_SLOTS:
         setSingleBorder(label);
         if (twice)
             setSingleBorder(label);
-        QCOMPARE(label->findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly).size(),
-                 1 + int(frameOfItsOwn));
+        QCOMPARE(label->findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly).size(), 1 + int(frameOfItsOwn));
         if (!colourFirst)
             setForeground(label, Qt::white);
         place(label, 0, 0, 1500, 750);

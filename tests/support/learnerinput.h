@@ -33,9 +33,9 @@ void enter(QWidget* widget);
 
 // Runs a helper that checks with QVERIFY or QCOMPARE, and leaves the test at once when one of those
 // checks failed: a failed check returns from the helper only, and the test would go on without it.
-#define LUMBO_CHECKED(call)                                                                                  \
-    do {                                                                                                     \
-        call;                                                                                                \
-        if (QTest::currentTestFailed())                                                                      \
-            return;                                                                                          \
+#define LUMBO_CHECKED(call)                                                                                            \
+    do {                                                                                                               \
+        call;                                                                                                          \
+        if (QTest::currentTestFailed())                                                                                \
+            return;                                                                                                    \
     } while (false)

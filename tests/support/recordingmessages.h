@@ -19,8 +19,8 @@ public:
         QString text;
         QString caption;
         Icon icon = Icon::Exclamation;
-        QPointer<QWidget> asker;  // the window that asked for the box
-        QString askerName;        // its objectName, kept when the window is gone
+        QPointer<QWidget> asker; // the window that asked for the box
+        QString askerName;       // its objectName, kept when the window is gone
     };
 
     void beep() override;

@@ -10,8 +10,8 @@
 
 #include <type_traits>
 
-// A fresh Module1 for one test that runs lesson 6, with recording messages, scripted chance and a quit that only counts.
-// It closes every window it leaves behind when it goes.
+// A fresh Module1 for one test that runs lesson 6, with recording messages, scripted chance and a quit that only
+// counts. It closes every window it leaves behind when it goes.
 struct TestModule
 {
     TestModule();

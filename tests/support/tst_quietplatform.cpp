@@ -45,11 +45,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("line");
-        QTest::newRow("a warning of the program") << int(QtWarningMsg) << QStringLiteral("Navigation: no window called x");
-        QTest::newRow("a platform line with more") << int(QtWarningMsg)
-                                                   << QStringLiteral("This plugin does not support raise() here");
-        QTest::newRow("a platform line as a critical") << int(QtCriticalMsg)
-                                                       << QStringLiteral("This plugin does not support raise()");
+        QTest::newRow("a warning of the program")
+            << int(QtWarningMsg) << QStringLiteral("Navigation: no window called x");
+        QTest::newRow("a platform line with more")
+            << int(QtWarningMsg) << QStringLiteral("This plugin does not support raise() here");
+        QTest::newRow("a platform line as a critical")
+            << int(QtCriticalMsg) << QStringLiteral("This plugin does not support raise()");
         QTest::newRow("a debug line") << int(QtDebugMsg) << QStringLiteral("This plugin does not support raise()");
     }
     void otherMessagesPassThrough()
@@ -59,14 +60,9 @@ private Q_SLOTS:
         // Fails with "Did not receive message" unless the line reaches the log.
         QTest::ignoreMessage(QtMsgType(type), qPrintable(line));
         switch (QtMsgType(type)) {
-        case QtCriticalMsg:
-            qCritical("%s", qPrintable(line));
-            break;
-        case QtDebugMsg:
-            qDebug("%s", qPrintable(line));
-            break;
-        default:
-            qWarning("%s", qPrintable(line));
+        case QtCriticalMsg: qCritical("%s", qPrintable(line)); break;
+        case QtDebugMsg: qDebug("%s", qPrintable(line)); break;
+        default: qWarning("%s", qPrintable(line));
         }
     }
 };

@@ -1,9 +1,9 @@
 // The word-drill window as a learner uses it: Start, typing, Enter, Solution, Plus and the exercise switches.
 #include "lesson06/lesson06.h"
 #include "shell/entrybox.h"
-#include "worddrill/ex06d1.h"
 #include "support/learnerinput.h"
 #include "support/testmodule.h"
+#include "worddrill/ex06d1.h"
 #include "worddrill/wordbanks.h"
 
 #include <QLabel>
@@ -16,8 +16,8 @@ namespace {
 const QString plainTitle = QStringLiteral(u"  Lumbó!  ---  6. lecke");
 const QStringList suffixes{QStringLiteral(" 1/a."), QStringLiteral(" 1/b."), QStringLiteral(" 3/a."),
                            QStringLiteral(" 3/b.")};
-const QString invitation = QStringLiteral(
-    " If you want to practise with an extended variant  of this exercise, click the \"Plus\" button:");
+const QString invitation =
+    QStringLiteral(" If you want to practise with an extended variant  of this exercise, click the \"Plus\" button:");
 const QString solutionPrefix = QStringLiteral("The correct solution is: ");
 
 ex06d1* openDrill(TestModule& t, int variant)

@@ -1,8 +1,8 @@
 // The word drill without its window: the banks, the answer key, the drawing and the run progress.
-#include "worddrill/answerkey.h"
-#include "support/scriptedrandom.h"
-#include "worddrill/wordbanks.h"
 #include "shell/drillsession.h"
+#include "support/scriptedrandom.h"
+#include "worddrill/answerkey.h"
+#include "worddrill/wordbanks.h"
 #include "worddrill/wordrun.h"
 
 #include <QSet>
@@ -146,8 +146,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("item");
         QTest::addColumn<QString>("suffix");
         const std::pair<int, const char16_t*> edges[] = {
-            {0, u"ok"},  {7, u"ok"},  {8, u"ek"},  {18, u"ek"}, {19, u"ak"}, {24, u"ak"},  {25, u"ök"},
-            {27, u"ök"}, {28, u"k"},  {32, u"k"},  {33, u"ok"}, {62, u"ok"}, {63, u"ek"},  {82, u"ek"},
+            {0, u"ok"},  {7, u"ok"},  {8, u"ek"},  {18, u"ek"}, {19, u"ak"}, {24, u"ak"}, {25, u"ök"},
+            {27, u"ök"}, {28, u"k"},  {32, u"k"},  {33, u"ok"}, {62, u"ok"}, {63, u"ek"}, {82, u"ek"},
             {83, u"ak"}, {88, u"ak"}, {89, u"ök"}, {91, u"ök"}, {92, u"k"},  {133, u"k"}, {134, u"ok"}};
         for (const auto& [item, suffix] : edges)
             QTest::addRow("%d", item) << item << QString::fromUtf16(suffix);
