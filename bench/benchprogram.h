@@ -3,13 +3,13 @@
 // The program as the window benchmarks run it: lesson 6, message boxes that close at
 // once (so that a run is not held up by them) and the real chance.
 
+#include "core/random.h"
 #include "lesson06/lesson06.h"
-#include "shell/fonts.h"
-#include "shell/look.h"
 #include "shell/messages.h"
 #include "shell/module1.h"
 #include "shell/navigation.h"
-#include "shell/random.h"
+#include "ui/fonts.h"
+#include "ui/look.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,11 +1,11 @@
 // What the diagnosis of a refused answer costs beside the judging it follows: for a word, a sentence and a
 // gap, an answer as a learner types it and one of 1000 characters (what an entry box takes at most). Each
 // pair of lines reads judge, then diagnose, of the same boxes; the diagnosis has 0.1 ms to spare.
-#include "gapfill/gaprules.h"
-#include "sentencedrill/sentencebank.h"
-#include "sentencedrill/tidying.h"
-#include "shell/diagnosis.h"
-#include "worddrill/answerkey.h"
+#include "core/answerkey.h"
+#include "core/diagnosis.h"
+#include "core/gaprules.h"
+#include "core/sentencebank.h"
+#include "core/tidying.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,11 +5,11 @@
 // the message about a refused paste) handled; "kept" is what the box holds after the paste. Runs on the
 // offscreen platform.
 #include "benchprogram.h"
-#include "gapfill/ex06d2.h"
-#include "sentencedrill/ex06d4.h"
-#include "shell/entrybox.h"
-#include "shell/look.h"
-#include "worddrill/ex06d1.h"
+#include "lesson06/ex06d1.h"
+#include "lesson06/ex06d2.h"
+#include "lesson06/ex06d4.h"
+#include "ui/entrybox.h"
+#include "ui/look.h"
 
 #include <benchmark/benchmark.h>
 

@@ -11,10 +11,10 @@
 // names. For a plain gap, a picks the exercise (2, 5, 6) and the gap's kind, texts 3 to 5 are the word
 // before the gap, the base form and another person's form, and flags bit 4 asks for the "én" or "te"
 // person.
+#include "core/gapbanks.h"
+#include "core/gaprules.h"
 #include "diagnosischeck.h"
 #include "fuzzinput.h"
-#include "gapfill/gapbanks.h"
-#include "gapfill/gaprules.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -8,10 +8,10 @@
 //
 // The diagnosis of an item of the bank gives nothing for an accepted plural, and for any other sentence,
 // tidied or as typed, a line and a place inside it.
+#include "core/sentencebank.h"
+#include "core/tidying.h"
 #include "diagnosischeck.h"
 #include "fuzzinput.h"
-#include "sentencedrill/sentencebank.h"
-#include "sentencedrill/tidying.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

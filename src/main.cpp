@@ -1,10 +1,10 @@
 #include "commandline.h"
+#include "core/random.h"
 #include "lesson06/lesson06.h"
-#include "shell/look.h"
 #include "shell/messages.h"
 #include "shell/module1.h"
 #include "shell/navigation.h"
-#include "shell/random.h"
+#include "ui/look.h"
 
 #include <QApplication>
 #include <QIcon>

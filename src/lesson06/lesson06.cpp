@@ -1,10 +1,10 @@
 #include "lesson06/lesson06.h"
 
-#include "gapfill/ex06d2.h"
-#include "gapfill/ex06d5.h"
-#include "gapfill/ex06d6.h"
-#include "sentencedrill/ex06d4.h"
-#include "worddrill/ex06d1.h"
+#include "lesson06/ex06d1.h"
+#include "lesson06/ex06d2.h"
+#include "lesson06/ex06d4.h"
+#include "lesson06/ex06d5.h"
+#include "lesson06/ex06d6.h"
 
 #include <array>
 

@@ -1,11 +1,11 @@
 #include "shell/alap.h"
 
-#include "shell/clickablelabel.h"
 #include "shell/lesson.h"
-#include "shell/look.h"
 #include "shell/module1.h"
 #include "shell/navigation.h"
-#include "shell/twips.h"
+#include "ui/clickablelabel.h"
+#include "ui/look.h"
+#include "ui/twips.h"
 
 #include <QAction>
 #include <QLabel>

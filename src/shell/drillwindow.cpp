@@ -1,11 +1,11 @@
 #include "shell/drillwindow.h"
 
-#include "shell/entrybox.h"
-#include "shell/feedbackline.h"
-#include "shell/look.h"
+#include "core/runlines.h"
 #include "shell/module1.h"
-#include "shell/runlines.h"
-#include "shell/twips.h"
+#include "ui/entrybox.h"
+#include "ui/feedbackline.h"
+#include "ui/look.h"
+#include "ui/twips.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,11 +1,11 @@
 #include "shell/exercisewindow.h"
 
-#include "shell/accent.h"
-#include "shell/entrybox.h"
-#include "shell/look.h"
+#include "core/accent.h"
 #include "shell/module1.h"
 #include "shell/navigation.h"
-#include "shell/twips.h"
+#include "ui/entrybox.h"
+#include "ui/look.h"
+#include "ui/twips.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "shell/hatter.h"
 
-#include "shell/look.h"
+#include "ui/look.h"
 
 hatter::hatter(QWidget* parent) : QWidget(parent, Qt::Window)
 {

@@ -1,8 +1,8 @@
 #include "shell/module1.h"
 
+#include "core/random.h"
 #include "shell/lesson.h"
 #include "shell/navigation.h"
-#include "shell/random.h"
 
 #include <QEvent>
 #include <QGuiApplication>

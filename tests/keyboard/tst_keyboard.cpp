@@ -1,13 +1,13 @@
 // The program with the keyboard alone: access keys, Tab, typing and Enter take a learner from the main menu
 // through one exercise of each kind and the About window, and every stop of Tab has an accessible name.
+#include "core/sentencebank.h"
+#include "lesson06/ex06d1.h"
+#include "lesson06/ex06d4.h"
 #include "lesson06/lesson06.h"
-#include "sentencedrill/ex06d4.h"
-#include "sentencedrill/sentencebank.h"
-#include "shell/entrybox.h"
 #include "shell/navigation.h"
 #include "support/learnerinput.h"
 #include "support/testmodule.h"
-#include "worddrill/ex06d1.h"
+#include "ui/entrybox.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

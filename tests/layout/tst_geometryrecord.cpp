@@ -9,13 +9,13 @@
 // differs is named (LUMBO_GEOMETRY_SHOTS names a folder for pictures of the windows after every step).
 // A change that moves a control on purpose records anew:
 //   LUMBO_GEOMETRY_OUT=$PWD/tests/layout/geometry build/tests/layout/tst_geometryrecord
-#include "gapfill/gapfillwindow.h"
 #include "lesson06/lesson06.h"
-#include "shell/entrybox.h"
 #include "shell/exercisewindow.h"
+#include "shell/gapfillwindow.h"
 #include "shell/navigation.h"
 #include "support/learnerinput.h"
 #include "support/testmodule.h"
+#include "ui/entrybox.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -6,8 +6,8 @@
 #include "lesson06/lesson06.h"
 #include "shell/exercisewindow.h"
 #include "shell/navigation.h"
-#include "shell/twips.h"
 #include "support/testmodule.h"
+#include "ui/twips.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

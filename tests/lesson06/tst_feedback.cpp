@@ -3,22 +3,22 @@
 // changes; the progress through a whole run and the summary at its end; an empty line before Start and
 // after a change of variant; and what assistive technology reads (the offscreen platform has no
 // accessibility bridge, so the change events themselves are not heard here).
-#include "gapfill/ex06d2.h"
-#include "gapfill/ex06d5.h"
-#include "gapfill/ex06d6.h"
+#include "core/diagnosis.h"
+#include "core/runlines.h"
+#include "core/sentencebank.h"
+#include "core/wordrun.h"
+#include "lesson06/ex06d1.h"
+#include "lesson06/ex06d2.h"
+#include "lesson06/ex06d4.h"
+#include "lesson06/ex06d5.h"
+#include "lesson06/ex06d6.h"
 #include "lesson06/lesson06.h"
-#include "sentencedrill/ex06d4.h"
-#include "sentencedrill/sentencebank.h"
-#include "shell/diagnosis.h"
-#include "shell/entrybox.h"
-#include "shell/feedbackline.h"
-#include "shell/fonts.h"
 #include "shell/navigation.h"
-#include "shell/runlines.h"
 #include "support/learnerinput.h"
 #include "support/testmodule.h"
-#include "worddrill/ex06d1.h"
-#include "worddrill/wordrun.h"
+#include "ui/entrybox.h"
+#include "ui/feedbackline.h"
+#include "ui/fonts.h"
 
 #include <QAccessible>
 #include <QComboBox>

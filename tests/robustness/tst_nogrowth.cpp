@@ -11,10 +11,10 @@
 // 40 kB a window opened). With the cache on, Qt's painting into the cached pictures leaves a little more
 // behind (about 3 kB a round), hence their larger heap allowance.
 #include "learner.h"
-#include "shell/entrybox.h"
 #include "shell/exercisewindow.h"
 #include "shell/navigation.h"
 #include "support/testmodule.h"
+#include "ui/entrybox.h"
 
 #include <QAction>
 #include <QPointer>

@@ -8,16 +8,16 @@
 //
 // LUMBO_LEARNER_SEED and LUMBO_LEARNER_ACTIONS change the seed and the number of steps;
 // LUMBO_LEARNER_VERBOSE=1 prints every step.
-#include "gapfill/ex06d6.h"
-#include "gapfill/gapfillwindow.h"
 #include "learner.h"
-#include "sentencedrill/ex06d4.h"
-#include "shell/entrybox.h"
+#include "lesson06/ex06d1.h"
+#include "lesson06/ex06d4.h"
+#include "lesson06/ex06d6.h"
+#include "shell/gapfillwindow.h"
 #include "shell/navigation.h"
 #include "shell/sobre.h"
 #include "support/learnerinput.h"
 #include "support/testmodule.h"
-#include "worddrill/ex06d1.h"
+#include "ui/entrybox.h"
 
 #include <QAbstractItemView>
 #include <QAction>

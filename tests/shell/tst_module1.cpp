@@ -1,9 +1,9 @@
 // The shared texts, window placement, the accent keys and the drawing helpers.
+#include "core/accent.h"
+#include "core/blanks.h"
+#include "core/random.h"
 #include "lesson06/lesson06.h"
-#include "shell/accent.h"
-#include "shell/blanks.h"
 #include "shell/module1.h"
-#include "shell/random.h"
 #include "support/scriptedrandom.h"
 #include "support/testmodule.h"
 

@@ -1,11 +1,11 @@
 // Moving between windows: every exercise window's navigation bar, Close, On Top and How to.
+#include "lesson06/ex06d1.h"
 #include "lesson06/lesson06.h"
-#include "shell/entrybox.h"
 #include "shell/exercisewindow.h"
 #include "shell/navigation.h"
-#include "shell/twips.h"
 #include "support/testmodule.h"
-#include "worddrill/ex06d1.h"
+#include "ui/entrybox.h"
+#include "ui/twips.h"
 
 #include <QAction>
 #include <QLabel>

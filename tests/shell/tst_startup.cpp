@@ -1,9 +1,9 @@
 // Start-up: the splash, the main menu above the background window, About, How to and End.
 #include "shell/alap.h"
-#include "shell/clickablelabel.h"
 #include "shell/navigation.h"
 #include "shell/sobre.h"
 #include "support/testmodule.h"
+#include "ui/clickablelabel.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "support/learnerinput.h"
 
-#include "shell/entrybox.h"
 #include "shell/navigation.h"
 #include "support/testmodule.h"
+#include "ui/entrybox.h"
 
 #include <QStringList>
 

@@ -1,10 +1,10 @@
 #include "support/testmodule.h"
 
 #include "lesson06/lesson06.h"
-#include "shell/entrybox.h"
-#include "shell/look.h"
 #include "shell/navigation.h"
 #include "support/quietplatform.h"
+#include "ui/entrybox.h"
+#include "ui/look.h"
 
 #include <QApplication>
 #include <QKeyEvent>
