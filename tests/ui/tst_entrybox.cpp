@@ -1,6 +1,6 @@
 // The entry box as a learner types into it: accent keys, Enter, Ctrl+Enter, Tab, the lock, paste, drop,
 // input methods, the capacity.
-#include "support/testmodule.h"
+#include "support/uitest.h"
 #include "ui/entrybox.h"
 #include "ui/look.h"
 #include "ui/twips.h"

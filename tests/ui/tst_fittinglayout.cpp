@@ -1,7 +1,7 @@
 // Controls given their places fit their text again by themselves: after a change of text, font or
 // entries, with no call of the program's own, the control grows (or goes back to its place) and its
 // right-hand neighbour moves along.
-#include "support/testmodule.h"
+#include "support/uitest.h"
 #include "ui/entrybox.h"
 #include "ui/look.h"
 #include "ui/twips.h"

@@ -1,5 +1,5 @@
 // The fonts the layouts name resolve to the faces compiled into the program, whatever the system has.
-#include "support/testmodule.h"
+#include "support/uitest.h"
 #include "ui/fonts.h"
 
 #include <QFontInfo>

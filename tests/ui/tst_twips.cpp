@@ -1,5 +1,5 @@
 // Places in twips, controls that grow to fit their text, and content areas that hold every control.
-#include "support/testmodule.h"
+#include "support/uitest.h"
 #include "ui/look.h"
 #include "ui/twips.h"
 
