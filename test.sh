@@ -3,7 +3,8 @@
 # normal build, once more under AddressSanitizer and UndefinedBehaviorSanitizer (LUMBO_SANITIZE=0 skips that),
 # each with the desktop tests, which start the program on a private Xvfb with openbox; then a short fuzzing
 # run of every fuzz target (LUMBO_FUZZ=0 skips that, LUMBO_FUZZ_SECONDS sets its length); last, when they
-# are present, the Windows build under Wine and the web build (scripts/build-wasm.sh) in headless Chromium.
+# are present, the Windows build (its own checks, then under Wine) and the web build (scripts/build-wasm.sh)
+# in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")"
 fail() { echo "test.sh: $*" >&2; exit 1; }
@@ -56,11 +57,20 @@ if [ "${LUMBO_FUZZ:-1}" != 0 ]; then
   fuzz/run.sh "${LUMBO_FUZZ_SECONDS:-15}" || fail "fuzzing found a fault (see above)"
 fi
 
-# The Windows build (scripts/build-windows.sh makes it; it is not made here) under Wine.
+# The Windows build (scripts/build-windows.sh makes it; it is not made here): its own checks, then Wine.
 if [ -f build-windows/lumbo.exe ]; then
-  echo "== the Windows build under Wine =="
   [ -z "$(find src -newer build-windows/lumbo.exe -print -quit)" ] ||
     echo "test.sh: note: build-windows/lumbo.exe is older than src/; scripts/build-windows.sh rebuilds it"
+  # Its own checks: the DLLs lumbo.exe loads, its icon, version and manifest, and the ZIP CPack makes.
+  echo "== the Windows build's program and ZIP =="
+  log=$(mktemp)
+  if ! ctest --test-dir build-windows --output-on-failure 2>&1 | tee "$log"; then
+    rm -f "$log"
+    fail "the checks of the Windows build's program or ZIP failed"
+  fi
+  passed=$(( passed + $(sed -n 's/.* tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$log" | tail -n 1) ))
+  rm -f "$log"
+  echo "== the Windows build under Wine =="
   tests/wine/desktop.sh build-windows/lumbo.exe || fail "the Windows build failed under Wine"
   passed=$(( passed + 1 ))
   echo "== the Windows build's frames and sizes at 96, 120 and 144 DPI under Wine =="

@@ -1,12 +1,43 @@
 # Installing and packaging. On freedesktop.org systems: the program, its desktop entry, icons and AppStream
 # metadata in the standard places, and a Debian package made by CPack (cpack -G DEB in the build folder).
-# Elsewhere the program alone, packed as a ZIP (Windows) or a disk image (macOS); Qt's deployment tools
-# (windeployqt, macdeployqt) add Qt's libraries to it.
+# On Windows the stripped, statically linked lumbo.exe and the user's README.txt, packed as a ZIP by CPack
+# (cpack -G ZIP; the installer is made by scripts/windows/installer.sh). Elsewhere the program alone, packed
+# as a disk image (macOS) or a ZIP; Qt's deployment tools (macdeployqt) add Qt's libraries to it.
 include(GNUInstallDirs)
 
 set(LUMBO_APP_ID org.example.Lumbo)
 
-install(TARGETS lumbo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} BUNDLE DESTINATION .)
+if(WIN32)
+  # What the user gets on Windows is one folder's worth, with nothing to install: the stripped program
+  # (build-folder/lumbo.exe, which scripts/build-windows.sh signs in place when it has a certificate, so
+  # that the ZIP and the installer carry the same file) and README.txt beside it.
+  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/lumbo.exe
+                     COMMAND ${CMAKE_STRIP} -o ${PROJECT_BINARY_DIR}/lumbo.exe $<TARGET_FILE:lumbo>
+                     DEPENDS lumbo VERBATIM COMMENT "Stripping lumbo.exe")
+  add_custom_target(lumbo-stripped ALL DEPENDS ${PROJECT_BINARY_DIR}/lumbo.exe)
+  # The user's README.txt with Windows line ends and a UTF-8 byte-order mark, so that every Notepad
+  # reads it as UTF-8; the installer (scripts/windows/installer.sh) takes the same file.
+  set(readme_source ${PROJECT_SOURCE_DIR}/src/resources/windows/README.txt)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${readme_source})
+  file(READ ${readme_source} readme_text)
+  string(REPLACE "@VERSION@" "${PROJECT_VERSION}" readme_text "${readme_text}")
+  string(REPLACE "\n" "\r\n" readme_text "${readme_text}")
+  string(ASCII 239 187 191 readme_bom)
+  set(readme_text "${readme_bom}${readme_text}")
+  # Written only when it changes, so that a new configure run does not make the packages stale.
+  set(readme_written "")
+  if(EXISTS ${PROJECT_BINARY_DIR}/README.txt)
+    file(READ ${PROJECT_BINARY_DIR}/README.txt readme_written HEX)
+  endif()
+  string(HEX "${readme_text}" readme_hex)
+  if(NOT readme_written STREQUAL readme_hex)
+    file(WRITE ${PROJECT_BINARY_DIR}/README.txt "${readme_text}")
+  endif()
+  install(PROGRAMS ${PROJECT_BINARY_DIR}/lumbo.exe DESTINATION .)
+  install(FILES ${PROJECT_BINARY_DIR}/README.txt DESTINATION .)
+else()
+  install(TARGETS lumbo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} BUNDLE DESTINATION .)
+endif()
 
 set(CPACK_PACKAGE_NAME lumbo)
 set(CPACK_PACKAGE_VENDOR "${LUMBO_HOLDER}")
@@ -77,6 +108,13 @@ if(UNIX AND NOT APPLE)
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 elseif(APPLE)
   set(CPACK_GENERATOR DragNDrop)
+elseif(WIN32)
+  # cpack -G ZIP: lumbo.exe and README.txt at the top of the ZIP. The program is stripped already, and
+  # stripping it again would break its signature.
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGE_FILE_NAME lumbo-${PROJECT_VERSION}-windows-x86_64)
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+  set(CPACK_STRIP_FILES OFF)
 else()
   set(CPACK_GENERATOR ZIP)
 endif()

@@ -254,7 +254,7 @@ cmake --build "$out/floor" --parallel "$jobs" || fail "building the floor page f
 # page FOLDER BUILT: our own page around a program (web/), the program and Qt's loader: nothing else is
 # served. The build's name versions the files for the service worker (a new build replaces the kept files
 # at the next visit); the page shows the progress against lumbo.wasm's size. Compressed copies lie beside
-# the files, for a server that sends them as they are (see the README).
+# the files, for a server that sends them as they are (see docs/web.md).
 page() {
   local page=$1 bin=$2 f
   rm -rf "$page" && mkdir -p "$page"

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Cross-builds Lumbó for 64-bit Windows on Debian 12 (x86_64), from Debian's own packages:
-#   1. installs what is missing (the MinGW-w64 cross compiler, host Qt, CMake, Ninja, zip);
+#   1. installs what is missing (the MinGW-w64 cross compiler, host Qt, CMake, Ninja);
 #   2. builds a static Qt for Windows from the qt6-base source package of the host Qt's exact version,
 #      once, into a cache folder outside the tree (reused when present);
-#   3. builds the program with that Qt into build-windows/ and ends with one self-contained, stripped
-#      build-windows/lumbo.exe (Qt, the C++ runtime and winpthread linked in: no DLLs beside it), a
-#      per-user installer made with makensis and a ZIP, each with the user's README.txt; and the floor
-#      program that the .exe's size is measured against.
-# With --tests it also builds the Qt Test suite for Windows into build-windows-tests/ and runs it under
-# Wine on Qt's offscreen platform.
+#   3. builds the program with that Qt into build-windows/ (CMake's `windows` preset) and ends with one
+#      self-contained, stripped build-windows/lumbo.exe (Qt, the C++ runtime and winpthread linked in: no
+#      DLLs beside it), a per-user installer made with makensis and a ZIP made with CPack, each with the
+#      user's README.txt; and the floor program that the .exe's size is measured against. The build
+#      folder's own checks (ctest --test-dir build-windows: the .exe's DLLs, icon, version and manifest,
+#      and what the ZIP holds) run last.
+# With --tests it also builds the Qt Test suite for Windows into build-windows-tests/ (the `windows-tests`
+# preset) and runs it under Wine on Qt's offscreen platform.
 #
 # Environment: LUMBO_QT_WINDOWS_CACHE sets the cache folder (default
 # ${XDG_CACHE_HOME:-$HOME/.cache}/lumbo/qt-windows-<Qt version>); LUMBO_JOBS the parallel jobs (default:
@@ -37,7 +39,7 @@ command -v dpkg-query >/dev/null 2>&1 && command -v apt-get >/dev/null 2>&1 ||
 scripts/install-deps.sh windows || fail "installing the cross-build tools failed (see above)"
 # What the steps below run, named if any is still missing (for example when install-deps could not
 # install everything and the packages were put in by hand).
-tools=(cmake ninja zip dpkg-source dpkg-architecture makensis $mingw-g++-posix $mingw-strip $mingw-objdump
+tools=(cmake cpack ctest ninja dpkg-source dpkg-architecture makensis $mingw-g++-posix $mingw-strip $mingw-objdump
        $mingw-windres)
 for tool in "${tools[@]}"; do
   command -v "$tool" >/dev/null 2>&1 || missing_tools+=("$tool")
@@ -135,44 +137,18 @@ else
 fi
 
 # --- 3. The program --------------------------------------------------------------------------------
-# -static links libgcc, libstdc++ and winpthread into the .exe as well, so that nothing but Windows' own
-# DLLs is needed beside it.
-# Qt's qt-cmake would chain-load the toolchain file named when Qt was built, by its path then; this tree's
-# own file is named instead, so that the cached Qt serves any checkout.
-configure_program() { # build-folder tests(ON/OFF) extra-cmake-arguments...
-  local dir=$1 tests=$2
-  shift 2
-  "$prefix/bin/qt-cmake" -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DLUMBO_TESTS="$tests" -DLUMBO_BENCH=OFF -DCMAKE_EXE_LINKER_FLAGS=-static \
-    -DQt6HostInfo_DIR="$host_info" -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" "$@" || fail "configuring $dir failed"
+# The presets (CMakePresets.json) link statically (-static also links libgcc, libstdc++ and winpthread
+# into the .exe, so that nothing but Windows' own DLLs is needed beside it) and chain-load this tree's
+# toolchain file rather than the one named when Qt was built, so that the cached Qt serves any checkout.
+configure_program() { # build-folder preset
+  LUMBO_QT_WINDOWS=$prefix LUMBO_QT_HOST_INFO=$host_info cmake --preset "$2" -B "$1" || fail "configuring $1 failed"
 }
 out=$root/build-windows
 say "building the program into $out"
-configure_program "$out" OFF
+configure_program "$out" windows
+# The build strips the program into $out/lumbo.exe; made afresh each time, so that it is never signed twice.
+rm -f "$out/lumbo.exe"
 cmake --build "$out" --parallel "$jobs" || fail "building the program failed"
-$mingw-strip -o "$out/lumbo.exe" "$out/src/lumbo.exe" || fail "stripping lumbo.exe failed"
-
-# Nothing that only MinGW or Qt ships may be left among the DLLs that the .exe loads.
-mapfile -t imports < <($mingw-objdump -p "$out/lumbo.exe" | sed -n 's/^[[:space:]]*DLL Name: //p')
-mapfile -t shipped < <(find /usr/lib/gcc/$mingw /usr/$mingw "$prefix" -iname '*.dll' -printf '%f\n' | sort -uf)
-for dll in "${imports[@]}"; do
-  for s in "${shipped[@]}"; do
-    [ "${dll,,}" != "${s,,}" ] || fail "lumbo.exe still needs $dll beside it"
-  done
-done
-
-# Explorer's icon and the file's version come from the .exe's resources, and so does the application
-# manifest that Windows reads before the program starts: Windows 10 and 11 (one identifier), per-monitor
-# DPI awareness (version 2, as Qt 6 sets it itself), the user's own rights.
-resources=$($mingw-windres -i "$out/lumbo.exe" -O rc 2>/dev/null) || fail "cannot read the resources of lumbo.exe"
-grep -q 'RT_GROUP_ICON' <<<"$resources" || fail "lumbo.exe has no icon resource"
-grep -q 'VERSIONINFO' <<<"$resources" || fail "lumbo.exe has no version resource"
-manifest=$(awk '/^1 24 /{ on = 1; next } on && /^END/{ exit } on' <<<"$resources")
-[ -n "$manifest" ] || fail "lumbo.exe has no application manifest (resource 1 of type 24)"
-for declared in '<supportedOS Id=""{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}""/>' '>PerMonitorV2</dpiAwareness>' \
-                '>true/pm</dpiAware>' '<requestedExecutionLevel level=""asInvoker"" uiAccess=""false""/>'; do
-  grep -q -F "$declared" <<<"$manifest" || fail "the manifest of lumbo.exe lacks $declared"
-done
 
 # The floor the .exe's size is measured against: one window, one label, from the same Qt and flags.
 say "building the size floor (one window, one label) into $out/floor"
@@ -193,16 +169,9 @@ Qt $qt_version, static, from Debian's source package qt6-base $qt_pkg_version
 Compiler: MinGW-w64 GCC $(gcc_version=$(package_version g++-mingw-w64-x86-64-posix); echo "${gcc_version%%-*}"), posix threads (g++-mingw-w64-x86-64-posix $(package_version g++-mingw-w64-x86-64-posix))
 MinGW-w64 runtime: mingw-w64-x86-64-dev $(package_version mingw-w64-x86-64-dev); binutils: binutils-mingw-w64-x86-64 $(package_version binutils-mingw-w64-x86-64)
 CMake $(cmake --version | sed -n '1s/cmake version //p'), Ninja $(ninja --version), NSIS $(makensis -VERSION)
-DLLs it loads (all part of Windows): ${imports[*]}
+DLLs it loads (all part of Windows): $($mingw-objdump -p "$out/lumbo.exe" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr '\n' ' ' | sed 's/ $//')
 Size, stripped and unsigned: lumbo.exe $exe_size bytes; the floor (one window, one label, same Qt and flags) $floor_size bytes; ${ratio}x the floor
 EOV
-
-# What the user gets beside the program: README.txt, with Windows line ends and a byte-order mark, so
-# that every Notepad reads its UTF-8 as such.
-stage=$(mktemp -d)
-trap 'rm -rf "$stage"' EXIT
-{ printf '\xef\xbb\xbf'; sed "s/@VERSION@/$program_version/g; s/\$/\r/" "$root/src/resources/windows/README.txt"; } \
-  >"$stage/README.txt"
 
 # Signing, when the distributor has given a certificate (scripts/windows/sign.sh says how): the .exe
 # here, the installer and its uninstaller below.
@@ -214,18 +183,24 @@ else
   say "not signed (no LUMBO_SIGN_PKCS12): Windows SmartScreen will name no publisher"
 fi
 
-# The installer (per user, no administrator rights) and the ZIP for those who cannot install.
+# The installer (per user, no administrator rights) and the ZIP for those who cannot install, each with
+# the user's README.txt that the build wrote (Windows line ends and a byte-order mark).
 setup_name=lumbo-$program_version-windows-x86_64-setup.exe
 say "making the installer $setup_name"
-scripts/windows/installer.sh "$out/lumbo.exe" "$stage/README.txt" "$program_version" \
+scripts/windows/installer.sh "$out/lumbo.exe" "$out/README.txt" "$program_version" \
   "$(sed -n 's/^LUMBO_HOLDER:STRING=//p' "$out/CMakeCache.txt")" \
   "$(sed -n 's/^LUMBO_WEBSITE:STRING=//p' "$out/CMakeCache.txt")" "$out/$setup_name" ||
   fail "making the installer failed"
 zip_name=lumbo-$program_version-windows-x86_64.zip
-cp "$out/lumbo.exe" "$stage/lumbo.exe"
+say "making the ZIP $zip_name"
 rm -f "$out/$zip_name"
-(cd "$stage" && TZ=UTC touch -d "@$(git -C "$root" log -1 --format=%ct 2>/dev/null || date +%s)" lumbo.exe README.txt &&
-  zip -q -X "$out/$zip_name" lumbo.exe README.txt) || fail "packing the ZIP failed"
+cpack -G ZIP --config "$out/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 && [ -f "$out/$zip_name" ] ||
+  { cat "$out/cpack.log" >&2; fail "packing the ZIP with CPack failed"; }
+
+# What Windows reads from the .exe (the DLLs it loads, its icon, version and manifest) and what the ZIP
+# holds: tests/windows_exe.cmake and tests/windows_zip.cmake.
+say "checking the program and the ZIP"
+ctest --test-dir "$out" --output-on-failure || fail "the checks of lumbo.exe or the ZIP failed (see above)"
 
 say "versions used:"
 sed 's/^/  /' "$out/versions.txt"
@@ -236,7 +211,7 @@ say "      $out/$setup_name ($(stat -c %s "$out/$setup_name") bytes) and $out/$z
 if [ "$with_tests" = 1 ]; then
   tests_out=$root/build-windows-tests
   say "building the test suite for Windows into $tests_out"
-  configure_program "$tests_out" ON -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tests/wine/wine.sh"
+  configure_program "$tests_out" windows-tests
   cmake --build "$tests_out" --parallel "$jobs" || fail "building the test suite for Windows failed"
   tests/wine/suite.sh "$tests_out" || fail "some tests failed under Wine"
 fi

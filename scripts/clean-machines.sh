@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Tries Lumbó as a new user would, on fresh minimal Debian systems (debootstrap --variant=minbase): for each
-# release, in one fresh chroot, ./run.sh (set-up, build, start), ./test.sh and the README's packaging
+# release, in one fresh chroot, ./run.sh (set-up, build, start), ./test.sh and docs/packaging.md's packaging
 # commands with lintian on the package; then, in another fresh chroot, installs the package, checks that
 # the program starts and that its main menu is pixel for pixel the build tree's (so the fonts resolve as
 # the layouts expect), and removes the package again. When both releases were run, each release's package

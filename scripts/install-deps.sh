@@ -26,7 +26,7 @@ for group in "$@"; do
     shots) packages+=(xvfb openbox imagemagick xdotool) ;;
     format) packages+=(clang-format) ;;
     desktop) packages+=(xvfb openbox xdotool xclip libxcb1-dev) ;;
-    windows) packages+=(g++-mingw-w64-x86-64-posix zip dpkg-dev nsis osslsigncode) ;;
+    windows) packages+=(g++-mingw-w64-x86-64-posix dpkg-dev nsis osslsigncode) ;;
     wine) packages+=(wine wine64 xvfb openbox xdotool x11-utils x11-xkb-utils xclip imagemagick openssl) ;;
     # The browser test of the web build: Chromium, and Node.js with npm unless they are there already
     # (for example from another source than Debian's).

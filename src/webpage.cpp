@@ -1,6 +1,7 @@
 #include "webpage.h"
 
 #include "shell/module1.h"
+#include "ui/feedbackline.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -129,6 +130,20 @@ EM_JS(void, lumbo_page_run, (int going), {
         delete document.body.dataset.run;
 });
 
+// The open window's Feedback line as a polite live region: screen readers read out each new line when
+// the learner pauses, without moving the focus away from the box.
+EM_JS(void, lumbo_page_feedback, (const char* line), {
+    let region = document.getElementById("lumbo-feedback");
+    if (!region) {
+        region = document.createElement("div");
+        region.id = "lumbo-feedback";
+        region.setAttribute("role", "status");
+        region.setAttribute("aria-live", "polite");
+        region.style.cssText = "position:absolute;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0);";
+        document.body.append(region);
+    }
+    region.textContent = UTF8ToString(line);
+});
 // Qt builds the browser's accessibility tree of the windows only once its hidden "Enable Screen Reader"
 // button has been pressed (one per window, inside the screen's shadow tree); the page presses it, so that
 // every window's buttons, boxes and labels are named there from the start. 1 when it was pressed.
@@ -212,6 +227,9 @@ bool PageStacking::eventFilter(QObject* watched, QEvent* event)
     // window is up, its controls are announced again.
     if (accessible)
         QTimer::singleShot(0, window, [this, window] { announce(window); });
+    // The window's Feedback line speaks through the page's live region.
+    for (FeedbackLine* line : window->findChildren<FeedbackLine*>())
+        connect(line, &FeedbackLine::lineChanged, this, &PageStacking::speak, Qt::UniqueConnection);
     // Qt for the web shows every window full-screen; the program's windows keep their own size and
     // place, as on the desktop (before anything of it is drawn).
     if (window->windowState().testFlag(Qt::WindowFullScreen))
@@ -287,6 +305,11 @@ void PageStacking::restack()
         lumbo_page_window(name.toUtf8().constData());
     }
     report();
+}
+
+void PageStacking::speak(const QString& line)
+{
+    lumbo_page_feedback(line.toUtf8().constData());
 }
 
 void PageStacking::announce(QWidget* window)

@@ -46,7 +46,8 @@ private:
     void report();   // tells the page where the windows are and what has the focus
     void reportLater();
     void focusMoved(QWidget* now);
-    void announce(QWidget* window); // its shown controls into the browser's accessibility tree
+    void announce(QWidget* window);  // its shown controls into the browser's accessibility tree
+    void speak(const QString& line); // a window's new Feedback line into the page's live region
     static bool isPopup(const QWidget* window);
     QWindow* lastWorking() const;     // the visible window focused last, other than the background
     QList<QPointer<QWindow>> working; // the windows in the order they last had the focus

@@ -1,4 +1,4 @@
-# Makes the Debian package with CPack, as the README does, into OUT and checks what a user's apt and dpkg
+# Makes the Debian package with CPack, as docs/packaging.md does, into OUT and checks what a user's apt and dpkg
 # read from it: the dependencies (the Qt libraries the program links and the X11 platform plugin; no font
 # package, as the fonts are compiled in), the recommended Wayland plugin, a maintainer in "Name <address>"
 # form, a long description, the documentation files and a stripped program.

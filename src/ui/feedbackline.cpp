@@ -36,6 +36,7 @@ void FeedbackLine::setLine(const QString& line)
     QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
 #endif
+    emit lineChanged(whole);
 }
 
 void FeedbackLine::showLine()

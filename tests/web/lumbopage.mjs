@@ -268,6 +268,13 @@ export async function waitMessageClosed(page, timeout = 10000) {
   }, null, { timeout });
 }
 
+// Waits until the page's live region of the Feedback line reads a text that matches; returns the text.
+export async function waitFeedback(page, pattern, timeout = 10000) {
+  await page.waitForFunction((source) => new RegExp(source).test(
+    document.getElementById("lumbo-feedback")?.textContent ?? ""), pattern.source, { timeout });
+  return page.evaluate(() => document.getElementById("lumbo-feedback").textContent);
+}
+
 export async function beeps(page) {
   return page.evaluate(() => window.lumboBeeps ?? 0);
 }

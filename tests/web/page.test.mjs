@@ -48,6 +48,10 @@ test("exercise 3/b: a whole run of the word drill, a wrong answer, the solutions
   await lumbo.waitForWindow(page, "ex06d1");
   await page.keyboard.press("Alt+S");
   await lumbo.waitForFocus(page, "Text2");  // Start puts the focus into the suffix box
+  // The Feedback line speaks through the page's polite live region: the run's progress from Start on.
+  const live = await page.evaluate(() => document.getElementById("lumbo-feedback")?.getAttribute("aria-live"));
+  assert.equal(live, "polite");
+  await lumbo.waitFeedback(page, /^0 of 10 done$/);
 
   // Enter with the word as shown and nothing typed: wrong, with a beep, in the window's caption.
   let count = 0;
@@ -56,6 +60,8 @@ test("exercise 3/b: a whole run of the word drill, a wrong answer, the solutions
   assert.match(wrong.caption, /Lumbó!.*6\. lecke 3\/b\.$/);
   assert.equal(wrong.icon, "exclamation");
   assert.equal(await lumbo.beeps(page), beepsBefore + 1);
+  // Once the box has closed, the line says what is wrong: nothing was added to the word.
+  await lumbo.waitFeedback(page, /^Type the suffix into the box after the word\.$/);
 
   // Every item: ask for the solution, then type it into the word box (the suffix box stays empty),
   // every other one with the accent keys and the others with the letters themselves, as a Hungarian
@@ -92,6 +98,8 @@ test("exercise 3/b: a whole run of the word drill, a wrong answer, the solutions
   }
   // Ten items answered right at the first try, and the one answered after the wrong answer again.
   assert.equal(solutions.length, 11, solutions.join(", "));
+  // The end of the run: its summary names the word that was answered wrong on the way.
+  await lumbo.waitFeedback(page, /^Run done: all 10 right\. Wrong along the way: \S.*\.$/);
   assert.ok(solutions.some((s) => /[áéíóöőúüű]/.test(s)), "no solution had an accented letter: " + solutions);
 
   // Start has become Restart (Alt+R), and a new run begins.

@@ -24,6 +24,10 @@ public:
     QString line() const { return whole; }
     void setLine(const QString& line);
 
+Q_SIGNALS:
+    // The whole line has changed (the web page reads it out through a live region).
+    void lineChanged(const QString& line);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
