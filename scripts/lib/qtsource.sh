@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Fetching Qt's source for the builds that make their own Qt (scripts/build-windows.sh for Windows,
 # scripts/build-wasm.sh for the web). Sourced, not run; the script that sources it defines say and fail.
 #
