@@ -40,11 +40,7 @@ if [ -z "${LUMBO_WASM_INSIDE:-}" ] && ! { [ "$os_id" = debian ] && [ "${os_versi
     exec sudo --preserve-env=LUMBO_WASM_JOBS,LUMBO_WASM_CACHE,LUMBO_WASM_BUILD,LUMBO_MIRROR \
       LUMBO_WASM_OWNER="$(id -u):$(id -g)" LUMBO_WASM_CACHE="$cache" "$0" "$@"
   fi
-  if ! command -v debootstrap >/dev/null 2>&1; then
-    say "installing debootstrap"
-    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -q --no-install-recommends \
-      debootstrap debian-archive-keyring || fail "apt-get could not install debootstrap"
-  fi
+  scripts/install-deps.sh --only chroot || fail "installing debootstrap failed (see above)"
   system=$cache/chroot-$release
   mirror=${LUMBO_MIRROR:-http://deb.debian.org/debian}
   if [ ! -x "$system/usr/bin/apt-get" ]; then
@@ -78,30 +74,8 @@ fi
 command -v dpkg-query >/dev/null 2>&1 && command -v apt-get >/dev/null 2>&1 ||
   fail "this script sets up its toolchain from Debian's packages and needs Debian 12 or later (or Ubuntu)."
 
-sudo=()
-if [ "$(id -u)" -ne 0 ]; then
-  command -v sudo >/dev/null 2>&1 || fail "not root and no sudo to install packages with"
-  sudo=(sudo)
-fi
-
 # --- packages ---------------------------------------------------------------------------------------
-# emscripten brings clang, lld, binaryen and node-acorn (its JavaScript optimiser parses with acorn);
-# dpkg-dev unpacks the Qt source package and patch applies our changes; brotli makes the compressed copies
-# of the page's files; the rest builds Qt and the program (the fonts the windows use are in the source tree).
-packages=(emscripten node-acorn dpkg-dev cmake ninja-build python3 qt6-base-dev qt6-base-dev-tools xz-utils patch
-  debian-archive-keyring brotli)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  say "installing ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 update -q ||
-    fail "apt-get update failed"
-  "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 install -y -q --no-install-recommends "${missing[@]}" ||
-    fail "apt-get could not install: ${missing[*]}"
-fi
+scripts/install-deps.sh --only wasm || fail "installing the web build's packages failed (see above)"
 
 qt_deb_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)   # e.g. 6.4.2+dfsg-10
 qt_version=${qt_deb_version%%[+~-]*}                            # e.g. 6.8.2
@@ -160,41 +134,9 @@ qt_prefix=$cache/qt-wasm-$qt_version-$options_hash
 
 if [ ! -x "$qt_prefix/bin/qt-cmake" ]; then
   src_root=$cache/src/qt6-base-$qt_deb_version
-  if [ ! -x "$src_root/configure" ]; then
-    # Debian's source package of exactly the host's Qt, fetched by apt-get source with a private list
-    # of deb-src lines, so that the system's own apt sources stay as they are. apt checks the files
-    # against the archive's signed index with Debian's keyring.
-    say "fetching the source of qt6-base $qt_deb_version"
-    apt_dir=$cache/apt-src
-    codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
-    [ -n "$codename" ] || fail "cannot tell this system's release name from /etc/os-release"
-    mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
-    keyring=/usr/share/keyrings/debian-archive-keyring.gpg
-    archive=http://deb.debian.org/debian
-    if [ -r /usr/share/keyrings/ubuntu-archive-keyring.gpg ] && [ ! -r "$keyring" ]; then
-      keyring=/usr/share/keyrings/ubuntu-archive-keyring.gpg archive=http://archive.ubuntu.com/ubuntu
-      {
-        echo "deb-src [signed-by=$keyring] $archive $codename main universe"
-        echo "deb-src [signed-by=$keyring] $archive $codename-updates main universe"
-        echo "deb-src [signed-by=$keyring] $archive $codename-security main universe"
-      } >"$apt_dir/sources.list"
-    else
-      {
-        echo "deb-src [signed-by=$keyring] $archive $codename main"
-        echo "deb-src [signed-by=$keyring] $archive $codename-updates main"
-        echo "deb-src [signed-by=$keyring] $archive-security $codename-security main"
-      } >"$apt_dir/sources.list"
-    fi
-    apt_opts=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o Dir::Etc::SourceParts=/nonexistent
-      -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache")
-    # These folders belong to whoever runs this, so root downloads as itself rather than as _apt.
-    [ "$(id -u)" -ne 0 ] || apt_opts+=(-o APT::Sandbox::User=root)
-    apt-get "${apt_opts[@]}" -q update || fail "could not read the source index of $archive"
-    mkdir -p "$cache/src"
-    (cd "$cache/src" && apt-get "${apt_opts[@]}" -q source "qt6-base=$qt_deb_version") ||
-      fail "apt-get source qt6-base=$qt_deb_version failed: the archive may no longer hold that version"
-    mv "$cache/src/qt6-base-$qt_version"* "$src_root.tmp" && mv "$src_root.tmp" "$src_root"
-  fi
+  # Debian's source package of exactly the host's Qt (scripts/lib/qtsource.sh).
+  . scripts/lib/qtsource.sh
+  [ -x "$src_root/configure" ] || qt_source_fetch "$qt_deb_version" "$src_root" "$cache/apt-src"
 
   # Our changes to Qt, on a copy of the source, so that the unpacked package stays as Debian has it.
   qt_src=$cache/src/qt6-base-$qt_deb_version-$options_hash
@@ -235,11 +177,10 @@ if [ -f "$out/CMakeCache.txt" ] && ! grep -qx "Qt6_DIR:PATH=$qt_prefix/lib/cmake
   say "the folder $out was built with another Qt; building it afresh"
   rm -rf "$out"
 fi
-# Debian's Qt turns off the automatic import of static plugins for applications; without it the page has
-# no platform plugin ("Could not find the Qt platform plugin "wasm"").
-"$qt_prefix/bin/qt-cmake" -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DLUMBO_TESTS=OFF -DLUMBO_BENCH=OFF -DLUMBO_FUZZ=OFF -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
-  "-DCMAKE_CXX_LINKER_LAUNCHER=env;NODE_PATH=$NODE_PATH" || fail "configuring the web build failed"
+# The `wasm` preset (CMakePresets.json): Qt's toolchain file, and Qt's automatic import of static plugins
+# turned back on (Debian's Qt turns it off for applications; without it the page has no platform plugin,
+# "Could not find the Qt platform plugin "wasm""), the link step run with NODE_PATH.
+LUMBO_QT_WASM=$qt_prefix cmake --preset wasm -B "$out" || fail "configuring the web build failed"
 cmake --build "$out" --parallel "$jobs" --target lumbo || fail "building the web build failed"
 
 # --- the floor -----------------------------------------------------------------------------------------

@@ -39,13 +39,13 @@ command -v dpkg-query >/dev/null 2>&1 && command -v apt-get >/dev/null 2>&1 ||
 scripts/install-deps.sh windows || fail "installing the cross-build tools failed (see above)"
 # What the steps below run, named if any is still missing (for example when install-deps could not
 # install everything and the packages were put in by hand).
-tools=(cmake cpack ctest ninja dpkg-source dpkg-architecture makensis $mingw-g++-posix $mingw-strip $mingw-objdump
+tools=(cmake cpack ctest ninja dpkg-architecture makensis $mingw-g++-posix $mingw-strip $mingw-objdump
        $mingw-windres)
 for tool in "${tools[@]}"; do
   command -v "$tool" >/dev/null 2>&1 || missing_tools+=("$tool")
 done
 [ -z "${missing_tools[*]:-}" ] ||
-  fail "missing: ${missing_tools[*]} (scripts/install-deps.sh windows installs them: dpkg-source and dpkg-architecture come with dpkg-dev, makensis with nsis)"
+  fail "missing: ${missing_tools[*]} (scripts/install-deps.sh windows installs them: dpkg-architecture comes with dpkg-dev, makensis with nsis)"
 
 # The Windows Qt is built from the source of the very Qt the host runs: its moc, rcc and uic (from
 # qt6-base-dev-tools) generate the code, and they must match the Qt they generate for.
@@ -62,38 +62,8 @@ host_info=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || echo 
 [ -d "$host_info" ] || fail "the host Qt's CMake files are missing ($host_info); install qt6-base-dev"
 
 # --- 2. Qt for Windows, built once -----------------------------------------------------------------
-# The source comes through apt-get source, from a deb-src list of our own (the system's apt sources stay
-# as they are), so that apt checks it against Debian's signed Sources index; the version is pinned to
-# the host's exactly. dpkg-source unpacks it with Debian's patches applied, as Debian built the host Qt.
-fetch_qt_source() {
-  local apt=$cache/apt codename
-  codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
-  [ -n "$codename" ] || fail "cannot tell the Debian release from /etc/os-release"
-  mkdir -p "$apt/lists/partial" "$apt/archives/partial" "$cache/src"
-  cat >"$apt/sources.sources" <<EOF
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: $codename $codename-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb-src
-URIs: http://deb.debian.org/debian-security
-Suites: $codename-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
-  local opts=(-o "Dir::Etc::SourceList=$apt/sources.sources" -o Dir::Etc::SourceParts=/nonexistent
-              -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt" -o Dir::Cache::pkgcache=
-              -o Dir::Cache::srcpkgcache= -o APT::Sandbox::User="$(id -un)")
-  say "fetching the source of qt6-base $qt_pkg_version"
-  apt-get "${opts[@]}" -q update || fail "apt-get update of the source list failed"
-  (cd "$cache/src" && apt-get "${opts[@]}" -q source --download-only "qt6-base=$qt_pkg_version") ||
-    fail "apt-get source qt6-base=$qt_pkg_version failed"
-  rm -rf "$cache/src/qt6-base"
-  (cd "$cache/src" && dpkg-source -x "qt6-base_${qt_pkg_version#*:}.dsc" qt6-base) ||
-    fail "unpacking the Qt source with dpkg-source (from dpkg-dev) failed"
-}
+# From Debian's source package of the host's Qt, pinned to its version exactly (scripts/lib/qtsource.sh).
+. scripts/lib/qtsource.sh
 
 # Options: static Qt and static C/C++ runtime, so the program is one .exe. Debian's source lacks the
 # bundled SQLite (so no Qt SQL) and the tablet header wintab.h (so no tablet events); with DirectWrite
@@ -111,7 +81,7 @@ qt_configure_options=(
 
 build_qt() {
   local src=$cache/src/qt6-base build=$cache/build start=$SECONDS
-  [ -x "$src/configure" ] || fetch_qt_source
+  [ -x "$src/configure" ] || qt_source_fetch "$qt_pkg_version" "$src" "$cache/apt"
   say "building Qt $qt_version for Windows into $prefix (takes a while: some seven minutes on 8 cores)"
   rm -rf "$build" "$prefix"
   mkdir -p "$build"

@@ -6,6 +6,8 @@
 #            check (./test.sh)
 #   package  making the Debian package and checking it (cpack -G DEB, lintian)
 #   shots    screenshots under Xvfb with a window manager
+# (the full list is below). With --only first, only the named groups, without what building and running
+# need (for a system that builds nothing but the web page, for example).
 # INSTALL_DEPS_PRINT=1 prints the commands that would be run, one a line, and runs none.
 set -euo pipefail
 
@@ -13,11 +15,17 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
 )
+if [ "${1:-}" = --only ]; then
+  packages=()
+  shift
+fi
 # Groups: "test" for the tests, benchmarks and fuzzing; "package" for making and checking the Debian package;
 # "shots" for screenshots under Xvfb; "format" for the format targets; "desktop" for the tests that run the
 # program under a real window manager (a private Xvfb with openbox, read through XCB, driven with xdotool
 # and xclip); "windows" for the Windows cross-build (scripts/build-windows.sh); "wine" for running the
-# Windows build under Wine on a private X server; "web" for the browser test of the web build.
+# Windows build under Wine on a private X server; "web" for the browser test of the web build; "wasm" for
+# building the web page (scripts/build-wasm.sh, on Debian 13 or later) and "chroot" for making the
+# Debian 13 system it builds in on an earlier release.
 for group in "$@"; do
   case "$group" in
     test) packages+=(fonts-dejavu-core libbenchmark-dev libxcb1-dev libxcb-damage0-dev desktop-file-utils appstream
@@ -26,7 +34,13 @@ for group in "$@"; do
     shots) packages+=(xvfb openbox imagemagick xdotool) ;;
     format) packages+=(clang-format) ;;
     desktop) packages+=(xvfb openbox xdotool xclip libxcb1-dev) ;;
-    windows) packages+=(g++-mingw-w64-x86-64-posix dpkg-dev nsis osslsigncode) ;;
+    windows) packages+=(g++-mingw-w64-x86-64-posix dpkg-dev nsis osslsigncode debian-archive-keyring) ;;
+    # emscripten brings clang, lld, binaryen and node-acorn (its JavaScript optimiser parses with acorn);
+    # dpkg-dev unpacks the Qt source package and patch applies our changes; brotli makes the compressed
+    # copies of the page's files; the rest builds Qt and the program.
+    wasm) packages+=(emscripten node-acorn dpkg-dev cmake ninja-build python3 qt6-base-dev qt6-base-dev-tools
+                     xz-utils patch debian-archive-keyring brotli) ;;
+    chroot) packages+=(debootstrap debian-archive-keyring) ;;
     wine) packages+=(wine wine64 xvfb openbox xdotool x11-utils x11-xkb-utils xclip imagemagick openssl) ;;
     # The browser test of the web build: Chromium, and Node.js with npm unless they are there already
     # (for example from another source than Debian's).
@@ -35,7 +49,7 @@ for group in "$@"; do
       command -v node >/dev/null 2>&1 || packages+=(nodejs)
       command -v npm >/dev/null 2>&1 || packages+=(npm)
       ;;
-    *) echo "install-deps: unknown group '$group' (test, package, shots, format, desktop, windows, wine, web)" >&2; exit 2 ;;
+    *) echo "install-deps: unknown group '$group' (test, package, shots, format, desktop, windows, wine, web, wasm, chroot)" >&2; exit 2 ;;
   esac
 done
 
@@ -49,7 +63,7 @@ fi
 missing=()
 for p in "${packages[@]}"; do
   # Groups share packages; each is named once.
-  case " ${missing[*]} " in *" $p "*) continue ;; esac
+  case " ${missing[*]:-} " in *" $p "*) continue ;; esac
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
