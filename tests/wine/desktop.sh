@@ -36,23 +36,7 @@ failed() {
 shot() { [ -z "${LUMBO_WINE_SHOTS:-}" ] || import -window root "$LUMBO_WINE_SHOTS/$1.png"; }
 
 # --- What the window manager knows ----------------------------------------------------------------
-title() { xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
-# The visible window whose title is exactly $1.
-window_named() {
-  local id
-  for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
-    [ "$(title "$id")" = "$1" ] && { echo "$id"; return 0; }
-  done
-  return 1
-}
-wait_window() { # title [seconds]
-  local i id
-  for i in $(seq $(( ${2:-10} * 10 ))); do
-    id=$(window_named "$1") && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  failed "no window '$1' appeared"
-}
+wait_window() { find_window "$@" || failed "no window '$1' appeared"; } # title [seconds]
 wait_gone() { # title [seconds]
   local i
   for i in $(seq $(( ${2:-10} * 10 ))); do

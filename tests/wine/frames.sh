@@ -24,17 +24,7 @@ failed() {
   exit 1
 }
 
-title() { xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
-wait_window() { # title seconds
-  local i id
-  for i in $(seq $(( $2 * 10 ))); do
-    for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
-      [ "$(title "$id")" = "$1" ] && { echo "$id"; return 0; }
-    done
-    sleep 0.1
-  done
-  failed "no window '$1' appeared"
-}
+wait_window() { find_window "$@" || failed "no window '$1' appeared"; } # title seconds
 size() { xwininfo -id "$1" | awk '/^  Width:/ { w = $2 } /^  Height:/ { h = $2 } END { print w "x" h }'; }
 # The corner of the frame, on screen: the window's place and size and what the frame adds around it.
 frame_corner() {

@@ -42,18 +42,6 @@ wait_removed() { # folder: the uninstaller copies itself away and finishes after
   failed "the uninstaller left $1: $(ls -A "$1" | tr '\n' ' ')"
 }
 
-title() { xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
-wait_window() { # title seconds
-  local i id
-  for i in $(seq $(( $2 * 10 ))); do
-    for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
-      [ "$(title "$id")" = "$1" ] && { echo "$id"; return 0; }
-    done
-    sleep 0.1
-  done
-  return 1
-}
-
 # --- An earlier version, then this build over it ---------------------------------------------------
 "$root/scripts/windows/installer.sh" "$out/lumbo.exe" "$root/src/resources/windows/README.txt" 0.0.1 \
   "The Lumbó authors" https://lumbo.example.org "$work/lumbo-0.0.1-windows-x86_64-setup.exe" ||
@@ -104,8 +92,8 @@ ok "the entry: '$(reg_value DisplayName)' $version by '$(reg_value Publisher)', 
 # Started from the Start menu: the shortcut starts the program, which shows its splash and main menu.
 "$WINE64" start "$(sed 's|^'"$WINEPREFIX"'/drive_c|C:|; s|/|\\|g' <<<"$shortcut")" >>"$WINE_SESSION/install.log" 2>&1 ||
   failed "the shortcut could not be started"
-wait_window '  About Lumbó!' 60 >/dev/null || failed "the shortcut did not start Lumbó (no splash)"
-menu=$(wait_window '  Lumbó!  ---  6. lecke' 20) || failed "the program from the shortcut shows no main menu"
+find_window '  About Lumbó!' 60 >/dev/null || failed "the shortcut did not start Lumbó (no splash)"
+menu=$(find_window '  Lumbó!  ---  6. lecke' 20) || failed "the program from the shortcut shows no main menu"
 ok "the Start-menu shortcut starts Lumbó: the splash, then the main menu"
 xdotool windowactivate --sync "$menu" 2>/dev/null || true
 sleep 0.3

@@ -81,3 +81,24 @@ wine_session_stop() {
   rm -rf "$WINE_SESSION"
   WINE_SESSION=
 }
+
+# --- Finding the program's windows (X tools of the session's display) -----------------------------
+title() { xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
+# The visible window whose title is exactly $1.
+window_named() {
+  local id
+  for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+    [ "$(title "$id")" = "$1" ] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+# Waits up to $2 seconds (10 by default) for the visible window titled $1 and prints its id; status 1
+# when none came.
+find_window() {
+  local i id
+  for i in $(seq $(( ${2:-10} * 10 ))); do
+    id=$(window_named "$1") && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
