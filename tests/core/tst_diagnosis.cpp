@@ -420,6 +420,10 @@ void tst_diagnosis::sentenceDrill_data()
     tidied("S1e an empty box and Enter", 4, u""_s, "S1e", typeAll, 0, 0);
     tidied("S1e blanks only", 3, u"   "_s, "S1e", typeAll, 0, 0);
     row("S1e nothing at all", 3, u""_s, "S1e", typeAll, -1, 0);
+    // A final mark the tidying added on its own after a blank (as a tidying that kept the blank would).
+    QTest::addRow("S1 counts no final mark the tidying added")
+        << singulars[3] << QStringList{plurals[3]} << QStringList() << u"Ezek régi"_s << u"Ezek régi ."_s << "S1"
+        << u"The plural sentence has 3 words; yours has 2."_s << 2 << 10;
     tidied("S1 the added full stop after two words", 3, u"ezek régi"_s, "S1",
         u"The plural sentence has 3 words; yours has 2."_s, 1, 5);
     row("S1 before S3", 3, u"Ez régi."_s, "S1", u"The plural sentence has 3 words; yours has 2."_s, 0, 0);

@@ -48,7 +48,8 @@ enum class FeedbackBox {
 // ends included), or for exercise 4 the first wrong word. index and length count UTF-16 code units of
 // that text and cover whole characters (a surrogate pair, a letter with its combining marks, the whole
 // word in exercise 4); index + length never passes the end. When the typed text is the beginning of the
-// expected one, the place is its last character. An empty box has the place 0 with length 0.
+// expected one, the place is its last character; in exercise 4, when the wrong word is the beginning of
+// the expected one (S0b), the place is that word's last letter. An empty box has the place 0 with length 0.
 struct FeedbackPlace
 {
     FeedbackBox box = FeedbackBox::Word;
