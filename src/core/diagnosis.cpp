@@ -858,10 +858,12 @@ std::optional<Diagnosis> diagnoseGap(const GapItem& item, const GapBoxes& boxes)
         && typed == item.answer.chopped(1) + u'k')
         return say(FeedbackCase::G7, QStringLiteral("Here the én form of a verb in -ik ends in -m."));
 
-    // G8 to G9 look at the endings: what follows the verb's stem.
+    // G8 to G9 look at the endings: what follows the verb's stem. The -ik of a base form (Karin's
+    // "lakik") is no ending whose vowel follows the stem's harmony: lak- takes lakom, laknak.
     const QString stem = item.kind == GapKind::VerbEnding ? item.before : verbStem(item.baseForm);
+    const bool baseInIk = item.answer == item.baseForm && item.baseForm.endsWith(QStringLiteral("ik"));
     const bool hasEndings =
-        verb && (item.exercise == 5 || item.exercise == 6) && !stem.isEmpty()
+        verb && (item.exercise == 5 || item.exercise == 6) && !stem.isEmpty() && !baseInIk
         && (item.kind == GapKind::VerbEnding || (typed.startsWith(stem) && item.answer.startsWith(stem)));
     if (hasEndings) {
         const qsizetype from = item.kind == GapKind::VerbEnding ? 0 : stem.size();

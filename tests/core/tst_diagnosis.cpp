@@ -648,6 +648,10 @@ void tst_diagnosis::gapFill_data()
         << "Vowel harmony: this verb takes an ending with a front vowel." << gapBox << 0;
     QTest::addRow("G8 exercise 6: mosünk") << 6 << "mi" << 5 << u8"mosünk" << "" << "G8"
         << "Vowel harmony: this verb takes an ending with a back vowel." << gapBox << 3;
+    QTest::addRow("G8 not for Karin's -ik: lakok for lakik") << 6 << "Karin" << 2 << "lakok" << "" << "G0" << differs
+        << gapBox << 3;
+    QTest::addRow("G8 not for Karin's -ik: dolgozok for dolgozik") << 6 << "Karin" << 4 << "dolgozok" << "" << "G0"
+        << differs << gapBox << 6;
     QTest::addRow("G8b főz + ek") << 5 << "" << 8 << "ek" << "" << "G8b"
         << u8"Vowel harmony: after the rounded ő of this verb, the ending's vowel is rounded too." << gapBox << 0;
     QTest::addRow("G8b Főz + el") << 5 << "" << 12 << "el" << "" << "G8b"
