@@ -49,27 +49,43 @@ void diagnoseWordBoxes(benchmark::State& state)
         benchmark::DoNotOptimize(diagnoseWord(szoba, boxes));
 }
 
+// 0: a word cut short (S0b); 1: 1000 characters; 2: a plural suffix with another linking vowel (S4, the
+// word drill's rows); 3: the verb in another person (S5).
 QString sentence(int which)
 {
-    return which == 0 ? QStringLiteral(u"Ezek a házak nem drága.") : longText();
+    switch (which) {
+    case 0: return QStringLiteral(u"Ezek a házak nem drága.");
+    case 2: return QStringLiteral(u"Ezek a házok nem drágák.");
+    case 3: return QStringLiteral(u"Hol vagytok a posták?");
+    default: return longText();
+    }
+}
+
+int sentenceOf(int which)
+{
+    return which == 3 ? 11 : 8;
 }
 
 void judgeSentence(benchmark::State& state)
 {
     static const Sentences plurals = pluralSentences();
-    const QString typed = sentence(static_cast<int>(state.range(0)));
+    const int which = static_cast<int>(state.range(0));
+    const QString typed = sentence(which);
     for (auto _ : state) {
         const Tidied tidied = tidy(typed);
-        benchmark::DoNotOptimize(isRightPlural(plurals, 8, tidied.text));
+        benchmark::DoNotOptimize(isRightPlural(plurals, sentenceOf(which), tidied.text));
     }
 }
 
 void diagnoseSentenceText(benchmark::State& state)
 {
-    const SentenceItem item{QStringLiteral(u"Ez a ház nem drága."), {QStringLiteral(u"Ezek a házak nem drágák.")}};
-    const QString tidied = tidy(sentence(static_cast<int>(state.range(0)))).text;
+    // The item as the window reads it from its row, with its verb's forms.
+    const int which = static_cast<int>(state.range(0));
+    const SentenceItem item = sentenceItem(sentenceOf(which));
+    const QString typed = sentence(which);
+    const QString tidied = tidy(typed).text;
     for (auto _ : state)
-        benchmark::DoNotOptimize(diagnoseSentence(item, tidied));
+        benchmark::DoNotOptimize(diagnoseSentence(item, tidied, typed));
 }
 
 QString gapText(int which)
@@ -100,11 +116,11 @@ void diagnoseGapText(benchmark::State& state)
 } // namespace
 
 // Argument 0: an answer as typed; 1: 1000 characters (in the word drill, 1 in the suffix box, 2 in the
-// word box).
+// word box); for a sentence also 2 (S4) and 3 (S5).
 BENCHMARK(judgeWord)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(diagnoseWordBoxes)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
-BENCHMARK(judgeSentence)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(diagnoseSentenceText)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(judgeSentence)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(diagnoseSentenceText)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(judgeGap)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(diagnoseGapText)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

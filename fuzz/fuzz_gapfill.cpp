@@ -8,9 +8,10 @@
 // first part, text 1) and the gap (text 2, the rest, text 3); otherwise texts 0 and 1 are the two boxes.
 //
 // The diagnosis gives nothing for a right gap and for any other a line and a place inside the box it
-// names. For a plain gap, a picks the exercise (2, 5, 6) and the gap's kind, texts 3 to 5 are the word
-// before the gap, the base form and another person's form, and flags bit 4 asks for the "én" or "te"
-// person.
+// names. For a plain gap, a picks the exercise (2, 5, 6) and the gap's kind, texts 3 to 6 are the word
+// before the gap, the base form, and the forms of the "mi" person and of exercise 5's other person, and
+// flags bit 4 asks for the "én" or "te" person. Flags bit 5 takes a gap of the banks instead (b picks it
+// among exercise 5's 19 gaps and exercise 6's 60), with text 2 ignored.
 #include "core/gapbanks.h"
 #include "core/gaprules.h"
 #include "diagnosischeck.h"
@@ -50,6 +51,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
+    if (in.flags & 32) {
+        const int pick = in.b % 79;
+        const GapItem bank = pick < 19 ? verbGapItem(pick) : personGapItem((pick - 19) / 10, (pick - 19) % 10);
+        const QString typed = build ? in.text(0) + bank.answer + in.text(1) : in.text(0);
+        const bool expected = referenceTrim(typed) == bank.answer;
+        const std::string what = "bank gap " + std::to_string(pick) + ", typed " + shown(typed);
+        const auto d = diagnoseGap(bank, {typed, {}});
+        FUZZ_CHECK(!d == expected, what);
+        if (d) {
+            FUZZ_CHECK(!d->line.isEmpty() && d->place.box == FeedbackBox::Gap, what);
+            FUZZ_CHECK(placeInside(d->place, typed), what);
+        }
+        return 0;
+    }
+
     const QString answer = in.text(2);
     const QString typed = build ? in.text(0) + answer + in.text(1) : in.text(0);
     const bool expected = referenceTrim(typed) == answer;
@@ -63,7 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     gap.before = in.text(3);
     gap.baseForm = in.text(4);
     gap.person = (in.flags >> 4) & 1 ? QStringLiteral("te") : QStringLiteral(u"én");
-    gap.otherForms = {{QStringLiteral("mi"), in.text(5)}, {QStringLiteral(u"ő"), gap.baseForm}};
+    gap.otherForms = {{QStringLiteral("mi"), in.text(5)},
+                      {QStringLiteral(u"ő"), gap.baseForm},
+                      {(in.flags >> 4) & 1 ? QStringLiteral(u"én") : QStringLiteral("te"), in.text(6)}};
     const auto d = diagnoseGap(gap, {typed, in.text(1)});
     FUZZ_CHECK(!d == expected, what);
     if (d) {

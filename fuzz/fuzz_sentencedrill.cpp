@@ -6,8 +6,9 @@
 // sentence around an accepted answer (text 0, the answer, text 1), bit 4 picks the second accepted form of
 // sentence 4; otherwise text 0 is the sentence.
 //
-// The diagnosis of an item of the bank gives nothing for an accepted plural, and for any other sentence,
-// tidied or as typed, a line and a place inside it.
+// The diagnosis of an item of the bank, as its row gives it (with its verb's forms) and without the
+// verb's forms, gives nothing for an accepted plural, and for any other sentence, tidied (with and
+// without what the box held before the tidying) or as typed, a line and a place inside it.
 #include "core/sentencebank.h"
 #include "core/tidying.h"
 #include "diagnosischeck.h"
@@ -46,13 +47,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    what + " judged as " + shown(judged));
 
     if (!accepted.isEmpty()) {
-        const SentenceItem sentence{singulars[item], accepted};
+        const SentenceItem row = sentenceItem(item);
+        FUZZ_CHECK(row.accepted == accepted && row.singular == singulars[item], what);
+        const SentenceItem bare{singulars[item], accepted};
         for (const QString& text : {judged, typed}) {
-            const auto d = diagnoseSentence(sentence, text);
-            FUZZ_CHECK(!d == isRightPlural(plurals, item, text), what + " diagnosed as " + shown(text));
-            if (d) {
-                FUZZ_CHECK(!d->line.isEmpty() && d->place.box == FeedbackBox::Sentence, what);
-                FUZZ_CHECK(placeInside(d->place, text), what + " diagnosed as " + shown(text));
+            for (const auto& d :
+                 {diagnoseSentence(bare, text), diagnoseSentence(row, text), diagnoseSentence(row, text, typed)}) {
+                FUZZ_CHECK(!d == isRightPlural(plurals, item, text), what + " diagnosed as " + shown(text));
+                if (d) {
+                    FUZZ_CHECK(!d->line.isEmpty() && d->place.box == FeedbackBox::Sentence, what);
+                    FUZZ_CHECK(placeInside(d->place, text), what + " diagnosed as " + shown(text));
+                    FUZZ_CHECK(!ruleName(*d).isEmpty(), what);
+                }
             }
         }
     }

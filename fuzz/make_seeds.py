@@ -39,6 +39,10 @@ seed(t, 'place-bol', 2 | 8, 3, 20, '', '', ' ', '')
 seed(t, 'place-rol', 2 | 12, 60, 0, '', '', '', '')
 seed(t, 'free', 0, 1, 0, 'szobák', 'ok')
 seed(t, 'free-utf16', 12, 5, 0, 'ház\u2028', 'ak', utf16=True)
+seed(t, 'cut-short', 0, 3, 0, 'kulcs', 'o')
+seed(t, 'word-twice', 0, 117, 0, 'fa', 'fák')
+seed(t, 'both-empty', 0, 30, 0, '', '')
+seed(t, 'cut-short-place', 8, 17, 0, 'ház', 'bó')
 
 t = 'fuzz_sentencedrill'
 for i in (0, 4, 20):
@@ -47,6 +51,10 @@ seed(t, 'fotelok', 2 | 16, 5, 0, '  ', '   ')
 seed(t, 'lower', 0, 1, 0, 'azok a lányok szépek')
 seed(t, 'outside', 2, 0, 0, '', '')
 seed(t, 'free-utf16', 0, 3, 0, 'Ezek  a \ud83d\ude00 .', utf16=True)
+seed(t, 'linking-vowel', 0, 9, 0, 'Ezek a házok nem drágák.')
+seed(t, 'person', 0, 12, 0, 'Hol vagytok a posták?')
+seed(t, 'punctuation', 0, 10, 0, 'Azok az asztalok nagyok de ezek kicsik.')
+seed(t, 'cut-short', 0, 3, 0, 'Milyenek az új szállodá?')
 
 t = 'fuzz_gapfill'
 seed(t, 'gap', 2, 0, 0, ' ', '  ', 'ek')
@@ -56,6 +64,10 @@ seed(t, 'free', 0, 0, 0, ' ak ', '', 'ak')
 seed(t, 'last', 2 | 12, 9, 0, ' ', '', ' ', '  ')
 seed(t, 'last-word', 2 | 12, 9, 0, '', '', '', '')
 seed(t, 'last-free', 12, 0, 0, 'nem drága', 'k')
+seed(t, 'cut-short', 0, 4, 0, 'vagyo', '', 'vagyok', 'Tanár', 'van', 'vagyunk', 'vagy')
+seed(t, 'bank-other-person', 32, 0, 0, 'vagy')
+seed(t, 'bank-ending', 32, 0, 2, 'sz')
+seed(t, 'bank-built', 32 | 2, 0, 40, ' ', '')
 
 t = 'fuzz_accent'
 seed(t, 'keys', 0, 0, 0, "'`;\\[-0]= \":~|{_)}+")

@@ -1,6 +1,7 @@
 #include "core/diagnosis.h"
 
 #include "core/blanks.h"
+#include "core/tidying.h"
 
 #include <algorithm>
 #include <array>
@@ -213,6 +214,7 @@ std::optional<QChar> lastRounded(const QString& word)
 const QString lengthLine = QStringLiteral(
     "Only vowel length is wrong (a long vowel for a short one, or the reverse): look at the marked letter.");
 const QString differsLine = QStringLiteral("Your answer differs from the right one at the marked letter.");
+const QString missingLine = QStringLiteral("Something is missing after the marked letter.");
 
 QString finalLongLine(QChar shortVowel, QChar longVowel)
 {
@@ -289,12 +291,66 @@ QString comparedAnswer(const WordItem& item, const QString& typedSuffix)
 
 QString caseName(FeedbackCase c)
 {
-    static constexpr std::array<const char*, 33> names{
-        "W1", "W1b", "W3", "W4", "W5",  "W6", "W2", "W7",  "W8", "W9", "W10a", "W10", "W11", "W12", "W0", "S1", "S2",
-        "S3", "S3b", "S0", "G1", "G1b", "G2", "G3", "G3b", "G4", "G5", "G6",   "G7",  "G8",  "G8b", "G9", "G0",
+    static constexpr std::array<const char*, 40> names{
+        "W1",  "W1b", "W3",  "W4", "W5", "W6", "W2", "W7", "W8",  "W9",  "W10a", "W10", "W11", "W12",
+        "W0b", "W0",  "S1e", "S1", "S2", "S4", "S5", "S3", "S3b", "S0b", "S0c",  "S0",  "G1",  "G1b",
+        "G2",  "G3",  "G3b", "G4", "G5", "G6", "G7", "G8", "G8b", "G9",  "G0b",  "G0",
     };
     static_assert(names.size() == static_cast<std::size_t>(FeedbackCase::G0) + 1);
     return QString::fromLatin1(names.at(static_cast<std::size_t>(c)));
+}
+
+QString ruleName(FeedbackCase c)
+{
+    using enum FeedbackCase;
+    switch (c) {
+    case W1:
+    case G2: return QStringLiteral("nothing typed");
+    case W1b:
+    case G1b: return QStringLiteral("the word typed twice");
+    case W3:
+    case G3b: return QStringLiteral("final a or e made long");
+    case W4: return QStringLiteral("long vowel made short");
+    case W5: return QStringLiteral("vowel dropped");
+    case W6: return QStringLiteral("the word itself changed");
+    case S3b: return QStringLiteral("a word that stays");
+    case W2:
+    case G3:
+    case S2: return QStringLiteral("vowel length");
+    case W7: return QStringLiteral("linking vowel missing");
+    case W8: return QStringLiteral("no linking vowel after a vowel");
+    case W9:
+    case W11:
+    case G8: return QStringLiteral("vowel harmony");
+    case W10a:
+    case G8b: return QStringLiteral("rounded vowel");
+    case W10: return QStringLiteral("linking vowel");
+    case W12: return QStringLiteral("another suffix");
+    case S1:
+    case S1e: return QStringLiteral("number of words");
+    case S3: return QStringLiteral("a word left singular");
+    case S5:
+    case G5:
+    case G6: return QStringLiteral("person");
+    case G1: return QStringLiteral("a gap that takes nothing");
+    case G7: return QStringLiteral(u"the én form of -ik verbs");
+    case G9: return QStringLiteral("the te form after s, sz, z");
+    case S0c: return QStringLiteral("punctuation");
+    case S4:
+    case G4:
+    case W0b:
+    case W0:
+    case S0b:
+    case S0:
+    case G0b:
+    case G0: break;
+    }
+    return QStringLiteral("other");
+}
+
+QString ruleName(const Diagnosis& d)
+{
+    return ruleName(d.rule == FeedbackCase::S4 || d.rule == FeedbackCase::G4 ? d.wordRule : d.rule);
 }
 
 QString expectedSuffix(int drill, const QString& answer)
@@ -333,17 +389,30 @@ std::optional<Diagnosis> diagnoseWord(const WordItem& item, const WordBoxes& box
                             firstDifference(joined, expected));
     const auto say = [&d](FeedbackCase rule, QString line) {
         d.rule = rule;
+        d.wordRule = rule;
         d.line = std::move(line);
         return std::optional<Diagnosis>(d);
     };
 
+    const QString addSuffix = QStringLiteral("Type the suffix into the box after the word.");
+    if (joined.isEmpty()) {
+        // Both boxes emptied: nothing is marked (a box of blanks only has its first blank marked).
+        d.place = boxes.suffix.isEmpty() || !boxes.word.isEmpty() ? placeAt(FeedbackBox::Suffix, boxes.suffix, 0)
+                                                                  : placeAt(FeedbackBox::Word, boxes.word, 0);
+        return say(FeedbackCase::W1, addSuffix);
+    }
     if (suffixBox.isEmpty() && (word == item.shown || word == item.stem))
-        return say(FeedbackCase::W1, QStringLiteral("Type the suffix into the box after the word."));
+        return say(FeedbackCase::W1, addSuffix);
     if (!word.isEmpty()
         && ((!item.shown.isEmpty() && suffixBox.startsWith(item.shown))
-            || (!item.stem.isEmpty() && suffixBox.startsWith(item.stem))))
+            || (!item.stem.isEmpty() && suffixBox.startsWith(item.stem)))) {
+        // The line speaks of the suffix box: the mark goes there, on the word typed again when the first
+        // difference lies in the word box.
+        if (d.place.box != FeedbackBox::Suffix)
+            d.place = placeAt(FeedbackBox::Suffix, boxes.suffix, leadingBlanks(boxes.suffix));
         return say(FeedbackCase::W1b,
                    QStringLiteral("Type only the suffix here: the word is already in the box before it."));
+    }
 
     // W3 to W5: the stem must change in one of three ways, and the typed stem is the word as shown or
     // changed in one of the other two.
@@ -401,6 +470,8 @@ std::optional<Diagnosis> diagnoseWord(const WordItem& item, const WordBoxes& box
             }
         }
     }
+    if (expected.startsWith(joined))
+        return say(FeedbackCase::W0b, missingLine);
     return say(FeedbackCase::W0, differsLine);
 }
 
@@ -436,7 +507,106 @@ QStringView wordAt(const QString& text, const QList<Word>& words, qsizetype i)
 
 } // namespace
 
+namespace {
+
+// The punctuation marks a word of a sentence may carry.
+bool isPunctuation(QChar c)
+{
+    return c == u'.' || c == u',' || c == u'?' || c == u'!';
+}
+
+// A word without the punctuation marks at its end: "nagyok," -> "nagyok".
+QString withoutFinalMarks(QStringView word)
+{
+    qsizetype end = word.size();
+    while (end > 0 && isPunctuation(word.at(end - 1)))
+        --end;
+    return word.first(end).toString();
+}
+
+// A word without any of its punctuation marks.
+QString withoutMarks(QStringView word)
+{
+    QString out;
+    out.reserve(word.size());
+    for (QChar c : word)
+        if (!isPunctuation(c))
+            out.append(c);
+    return out;
+}
+
+// The word with a plural suffix: the singular's word in one of the shapes a stem takes (as it is, its
+// final a or e made long, its last long vowel made short, its last vowel left out) and "k" or a vowel
+// and "k" after it. Gives the stem; nothing when the word is no such form.
+std::optional<QString> pluralStemOf(const QString& singular, const QString& word)
+{
+    if (singular.isEmpty() || !word.endsWith(u'k'))
+        return std::nullopt;
+    for (const QString& stem : {singular, finalLengthened(singular), lastShortened(singular), lastDropped(singular)}) {
+        if (stem.isEmpty() || !word.startsWith(stem))
+            continue;
+        const QString suffix = word.mid(stem.size());
+        if (suffix == u"k" || isVowelK(suffix))
+            return stem;
+    }
+    return std::nullopt;
+}
+
+// S4: the word drill's rows W3 to W10a for a word of the plural sentence that is its singular's word
+// with a plural suffix, typed with another plural suffix or stem. expected holds the word as the
+// accepted plurals have it at the place (both of "fotelek" and "fotelok"), the bank's own first.
+std::optional<Diagnosis> wordInSentence(const QString& singularWord, const QStringList& expected,
+                                        const QString& typedWord)
+{
+    const QString shown = withoutFinalMarks(singularWord);
+    const QString typed = withoutFinalMarks(typedWord);
+    const auto typedStem = pluralStemOf(shown, typed);
+    if (expected.contains(typed) || !typedStem)
+        return std::nullopt;
+    WordItem item;
+    item.drill = 0;
+    item.shown = shown;
+    for (const QString& word : expected) {
+        const auto stem = pluralStemOf(shown, word);
+        if (!stem || (!item.stem.isEmpty() && *stem != item.stem))
+            return std::nullopt;
+        item.stem = *stem;
+        item.accepted.append(word);
+    }
+    item.suffix = item.accepted.front().mid(item.stem.size());
+    // As if typed into the word drill's two boxes, split after the stem.
+    const auto d = diagnoseWord(item, {*typedStem, typed.mid(typedStem->size())});
+    if (!d)
+        return std::nullopt;
+    using enum FeedbackCase;
+    static constexpr std::array rows{W3, W4, W5, W6, W7, W8, W9, W10a, W10};
+    if (std::find(rows.begin(), rows.end(), d->rule) == rows.end())
+        return std::nullopt;
+    return d;
+}
+
+// The person whose form of the verb the word is, when exactly one is: "ti" for "vagytok".
+std::optional<qsizetype> personOf(const QStringList& forms, const QString& word)
+{
+    std::optional<qsizetype> person;
+    for (qsizetype p = 0; p < forms.size(); ++p) {
+        if (forms.at(p) != word)
+            continue;
+        if (person)
+            return std::nullopt;
+        person = p;
+    }
+    return person;
+}
+
+} // namespace
+
 std::optional<Diagnosis> diagnoseSentence(const SentenceItem& item, const QString& typed)
+{
+    return diagnoseSentence(item, typed, typed);
+}
+
+std::optional<Diagnosis> diagnoseSentence(const SentenceItem& item, const QString& typed, const QString& asTyped)
 {
     if (item.accepted.contains(typed) || item.accepted.isEmpty())
         return std::nullopt;
@@ -445,9 +615,9 @@ std::optional<Diagnosis> diagnoseSentence(const SentenceItem& item, const QStrin
     // Of several accepted plurals, the one that agrees with the typed words where they differ among
     // themselves ("fotelok" or "fotelek").
     QString plural = item.accepted.front();
+    QList<qsizetype> differing;
     if (item.accepted.size() > 1) {
         const QList<Word> first = wordsOf(plural);
-        QList<qsizetype> differing;
         for (const QString& other : item.accepted) {
             const QList<Word> words = wordsOf(other);
             for (qsizetype w = 0; w < std::min(words.size(), first.size()); ++w)
@@ -478,57 +648,104 @@ std::optional<Diagnosis> diagnoseSentence(const SentenceItem& item, const QStrin
 
     Diagnosis d;
     d.place = placeAt(FeedbackBox::Sentence, typed, typed.size()); // blanks only: the last one
-    if (!typedWords.isEmpty()) {
-        const qsizetype marked = std::min(at, typedWords.size() - 1);
-        d.place.word = static_cast<int>(marked);
-        d.place.index = typedWords.at(marked).begin;
-        d.place.length = typedWords.at(marked).length;
-    }
+    const auto markWord = [&](qsizetype w) {
+        d.place.word = static_cast<int>(w);
+        d.place.index = typedWords.at(w).begin;
+        d.place.length = typedWords.at(w).length;
+    };
+    if (!typedWords.isEmpty())
+        markWord(std::min(at, typedWords.size() - 1));
     const int number = static_cast<int>(at) + 1;
+    const auto say = [&d](FeedbackCase rule, QString line) {
+        d.rule = rule;
+        d.wordRule = rule;
+        d.line = std::move(line);
+        return std::optional<Diagnosis>(d);
+    };
 
-    if (typedWords.size() != pluralWords.size()) {
-        d.rule = FeedbackCase::S1;
-        d.line = QStringLiteral("The plural sentence has %1 words; yours has %2.")
-                     .arg(pluralWords.size())
-                     .arg(typedWords.size());
-        return d;
+    if (trimBlanks(asTyped).isEmpty()) {
+        if (!typedWords.isEmpty())
+            markWord(0);
+        return say(FeedbackCase::S1e, QStringLiteral("Type the whole sentence in the plural, then press Enter."));
     }
+    // A final mark that the tidying added, standing alone, is no word of the learner's.
+    qsizetype counted = typedWords.size();
+    const QString trimmed = trimBlanks(asTyped);
+    const bool markAdded = !typed.isEmpty() && isFinalMark(typed.back()) && !isFinalMark(trimmed.back());
+    if (markAdded && counted > 0 && withoutMarks(wordAt(typed, typedWords, counted - 1)).isEmpty())
+        --counted;
+    if (counted != pluralWords.size())
+        return say(
+            FeedbackCase::S1,
+            QStringLiteral("The plural sentence has %1 words; yours has %2.").arg(pluralWords.size()).arg(counted));
     if (!wordDiffers) {
         // The same words, but other blanks between them: say which word the first difference follows.
         const qsizetype diff = firstDifference(typed, plural);
         qsizetype w = 0;
         while (w + 1 < typedWords.size() && typedWords.at(w + 1).begin <= diff)
             ++w;
-        d.place.word = static_cast<int>(w);
-        d.place.index = typedWords.at(w).begin;
-        d.place.length = typedWords.at(w).length;
-        d.rule = FeedbackCase::S0;
-        d.line = QStringLiteral("Word %1 is not right yet.").arg(w + 1);
-        return d;
+        markWord(w);
+        return say(FeedbackCase::S0, QStringLiteral("Word %1 is not right yet.").arg(w + 1));
     }
     const QString typedWord = wordAt(typed, typedWords, at).toString();
     const QString pluralWord = wordAt(plural, pluralWords, at).toString();
-    if (lengthOnly(typedWord, pluralWord)) {
-        d.rule = FeedbackCase::S2;
-        d.line = QStringLiteral("Word %1: only vowel length is wrong.").arg(number);
-        return d;
-    }
-    if (singularWords.size() == pluralWords.size()) {
-        const QStringView singularWord = wordAt(item.singular, singularWords, at);
-        if (typedWord == singularWord) {
-            d.rule = FeedbackCase::S3;
-            d.line = QStringLiteral("Word %1 is still as in the singular sentence.").arg(number);
+    if (lengthOnly(typedWord, pluralWord))
+        return say(FeedbackCase::S2, QStringLiteral("Word %1: only vowel length is wrong.").arg(number));
+
+    const bool alike = singularWords.size() == pluralWords.size();
+    const QString singularWord = alike ? wordAt(item.singular, singularWords, at).toString() : QString();
+    if (alike && singularWord != pluralWord) {
+        QStringList expected{withoutFinalMarks(pluralWord)};
+        if (differing.contains(at)) {
+            for (const QString& other : item.accepted) {
+                const QList<Word> words = wordsOf(other);
+                const QString word = at < words.size() ? withoutFinalMarks(wordAt(other, words, at)) : QString();
+                if (!word.isEmpty() && !expected.contains(word))
+                    expected.append(word);
+            }
+        }
+        if (const auto w = wordInSentence(singularWord, expected, typedWord)) {
+            say(FeedbackCase::S4,
+                QStringLiteral("Word %1: %2").arg(number).arg(w->line.left(1).toLower() + w->line.mid(1)));
+            d.wordRule = w->rule;
             return d;
         }
-        if (pluralWord == singularWord) {
-            d.rule = FeedbackCase::S3b;
-            d.line = QStringLiteral("Word %1 stays as in the singular sentence.").arg(number);
-            return d;
-        }
     }
-    d.rule = FeedbackCase::S0;
-    d.line = QStringLiteral("Word %1 is not right yet.").arg(number);
-    return d;
+    if (item.verbForms.size() == static_cast<qsizetype>(verbPersons.size())) {
+        const auto want = personOf(item.verbForms, withoutFinalMarks(pluralWord));
+        const auto got = personOf(item.verbForms, withoutFinalMarks(typedWord));
+        if (want && got && *want != *got)
+            return say(FeedbackCase::S5,
+                       QStringLiteral("Word %1: this is the \"%2\" form; the sentence needs the \"%3\" form.")
+                           .arg(number)
+                           .arg(QStringView(verbPersons.at(*got)), QStringView(verbPersons.at(*want))));
+    }
+    if (alike) {
+        if (typedWord == singularWord)
+            return say(FeedbackCase::S3,
+                       QStringLiteral("Word %1 is still singular: it changes in the plural sentence too.").arg(number));
+        if (pluralWord == singularWord)
+            return say(FeedbackCase::S3b,
+                       QStringLiteral("Word %1 does not change: keep it as in the singular sentence.").arg(number));
+    }
+    // A punctuation mark missing or another in its place; before S0b, which a missing final mark would
+    // also meet.
+    if (withoutMarks(typedWord) == withoutMarks(pluralWord))
+        return say(FeedbackCase::S0c, QStringLiteral("Word %1: look at the punctuation mark.").arg(number));
+    const QString typedCore = withoutFinalMarks(typedWord);
+    const QString pluralCore = withoutFinalMarks(pluralWord);
+    const QString typedTail = typedWord.mid(typedCore.size());
+    if (!typedCore.isEmpty() && pluralCore.startsWith(typedCore)
+        && (typedTail.isEmpty() || typedTail == pluralWord.mid(pluralCore.size()))) {
+        // The last letter before what is missing.
+        const FeedbackPlace letter =
+            placeAt(FeedbackBox::Sentence, typed, typedWords.at(at).begin + typedCore.size() - 1);
+        d.place.index = letter.index;
+        d.place.length = letter.length;
+        return say(FeedbackCase::S0b,
+                   QStringLiteral("Word %1: something is missing after the marked letter.").arg(number));
+    }
+    return say(FeedbackCase::S0, QStringLiteral("Word %1 is not right yet.").arg(number));
 }
 
 namespace {
@@ -554,9 +771,14 @@ std::optional<Diagnosis> diagnoseGap(const GapItem& item, const GapBoxes& boxes)
         d.place = placeInJoined(FeedbackBox::GapWord, boxes.word, FeedbackBox::Gap, boxes.gap,
                                 firstDifference(word + typed, item.wordStem + item.answer));
     else
-        d.place = placeAt(FeedbackBox::Gap, boxes.gap, leadingBlanks(boxes.gap) + firstDifference(typed, item.answer));
+        // Typed text that is the beginning of the answer has its last character marked, not a blank after it.
+        d.place =
+            placeAt(FeedbackBox::Gap, boxes.gap,
+                    leadingBlanks(boxes.gap)
+                        + std::min(firstDifference(typed, item.answer), std::max<qsizetype>(typed.size() - 1, 0)));
     const auto say = [&d](FeedbackCase rule, QString line) {
         d.rule = rule;
+        d.wordRule = rule;
         d.line = std::move(line);
         return std::optional<Diagnosis>(d);
     };
@@ -568,10 +790,16 @@ std::optional<Diagnosis> diagnoseGap(const GapItem& item, const GapBoxes& boxes)
         QStringList words{item.before};
         if (withWord)
             words << item.wordShown.section(u' ', -1) << item.wordStem.section(u' ', -1);
-        for (const QString& w : words)
-            if (!w.isEmpty() && typed.startsWith(w, Qt::CaseInsensitive))
+        for (const QString& w : words) {
+            if (!w.isEmpty() && typed.startsWith(w, Qt::CaseInsensitive)) {
+                // The line speaks of the gap: the mark goes there, on the word typed again when the
+                // first difference lies in the word box.
+                if (d.place.box != FeedbackBox::Gap)
+                    d.place = placeAt(FeedbackBox::Gap, boxes.gap, leadingBlanks(boxes.gap));
                 return say(FeedbackCase::G1b,
                            QStringLiteral("Type only the ending here: the word is already before the gap."));
+            }
+        }
     }
     if (!item.answer.isEmpty() && typed.isEmpty() && (!withWord || word == item.wordShown || word == item.wordStem))
         return say(FeedbackCase::G2, QStringLiteral("This gap needs %1.")
@@ -588,8 +816,11 @@ std::optional<Diagnosis> diagnoseGap(const GapItem& item, const GapBoxes& boxes)
     }
     if (item.exercise == 2 && item.kind == GapKind::Suffix && (!withWord || word == item.wordStem)) {
         const QString stem = withWord ? item.wordStem : item.before;
-        if (const auto said = pluralSuffixRule(stem, item.answer, typed))
-            return say(FeedbackCase::G4, said->line);
+        if (const auto said = pluralSuffixRule(stem, item.answer, typed)) {
+            say(FeedbackCase::G4, said->line);
+            d.wordRule = said->rule;
+            return d;
+        }
     }
     if (item.exercise == 6 && !typed.isEmpty()) {
         const PersonForm* match = nullptr;
@@ -604,9 +835,22 @@ std::optional<Diagnosis> diagnoseGap(const GapItem& item, const GapBoxes& boxes)
             return say(FeedbackCase::G5, QStringLiteral("This is the \"%1\" form; the text needs the \"%2\" form.")
                                              .arg(match->person, item.person));
     }
-    if (item.exercise == 5 && item.kind == GapKind::VerbForm && !item.baseForm.isEmpty() && typed == item.baseForm)
-        return say(FeedbackCase::G6,
-                   QStringLiteral("This is still the \"ő\" form; this row needs the \"%1\" form.").arg(item.person));
+    if (item.exercise == 5 && !typed.isEmpty()) {
+        // The whole form typed: the gap's own, or the verb before it with the ending typed.
+        const bool ending = item.kind == GapKind::VerbEnding;
+        const QString whole = ending ? item.before + typed : typed;
+        QString person;
+        if (item.kind == GapKind::VerbForm && !item.baseForm.isEmpty() && typed == item.baseForm)
+            person = QStringLiteral(u"ő");
+        for (const PersonForm& other : item.otherForms)
+            if (person.isEmpty() && other.person != item.person && !other.form.isEmpty()
+                && whole.compare(other.form, ending ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0)
+                person = other.person;
+        if (!person.isEmpty())
+            return say(
+                FeedbackCase::G6,
+                QStringLiteral("This is the \"%1\" form; this row needs the \"%2\" form.").arg(person, item.person));
+    }
     const bool verb = item.kind == GapKind::VerbForm || item.kind == GapKind::VerbEnding;
     if (verb && item.person == u"én" && item.baseForm.endsWith(QStringLiteral("ik"))
         && (item.answer.endsWith(QStringLiteral("om")) || item.answer.endsWith(QStringLiteral("em"))
@@ -614,10 +858,12 @@ std::optional<Diagnosis> diagnoseGap(const GapItem& item, const GapBoxes& boxes)
         && typed == item.answer.chopped(1) + u'k')
         return say(FeedbackCase::G7, QStringLiteral("Here the én form of a verb in -ik ends in -m."));
 
-    // G8 to G9 look at the endings: what follows the verb's stem.
+    // G8 to G9 look at the endings: what follows the verb's stem. The -ik of a base form (Karin's
+    // "lakik") is no ending whose vowel follows the stem's harmony: lak- takes lakom, laknak.
     const QString stem = item.kind == GapKind::VerbEnding ? item.before : verbStem(item.baseForm);
+    const bool baseInIk = item.answer == item.baseForm && item.baseForm.endsWith(QStringLiteral("ik"));
     const bool hasEndings =
-        verb && (item.exercise == 5 || item.exercise == 6) && !stem.isEmpty()
+        verb && (item.exercise == 5 || item.exercise == 6) && !stem.isEmpty() && !baseInIk
         && (item.kind == GapKind::VerbEnding || (typed.startsWith(stem) && item.answer.startsWith(stem)));
     if (hasEndings) {
         const qsizetype from = item.kind == GapKind::VerbEnding ? 0 : stem.size();
@@ -643,5 +889,8 @@ std::optional<Diagnosis> diagnoseGap(const GapItem& item, const GapBoxes& boxes)
         && typed.endsWith(QStringLiteral("sz")) && (stem.endsWith(u's') || stem.endsWith(u'z')))
         return say(FeedbackCase::G9,
                    QStringLiteral("After a verb ending in s, sz or z, the te form ends in -ol, -el or -öl."));
+    const QString joined = withWord ? word + typed : typed;
+    if (!joined.isEmpty() && (withWord ? item.wordStem + item.answer : item.answer).startsWith(joined))
+        return say(FeedbackCase::G0b, missingLine);
     return say(FeedbackCase::G0, differsLine);
 }

@@ -30,25 +30,25 @@ constexpr std::array<GapRow, 16> pluralGapTable{{
 }};
 
 constexpr std::array<GapRow, 19> verbGapTable{{
-    {u"Tanár", u"vagyok", F, u"van", u"én"},                           // 0
-    {u". Budapesten", u"lakom", F, u"lakik", u"én", true},             // 1
-    {u"Egy kis lakást bérel", u"ek", V, u"bérel", u"én"},              // 2
-    {u". Egy iskolában", u"dolgozom", F, u"dolgozik", u"én", true},    // 3
-    {u"ott angolt tanít", u"ok", V, u"tanít", u"én"},                  // 4
-    {u". Otthon", u"reggelizem", F, u"reggelizik", u"én", true},       // 5
-    {u", délben ebédel", u"ek", V, u"ebédel", u"én"},                  // 6
-    {u"este a menzán", u"vacsorázom", F, u"vacsorázik", u"én", true},  // 7
-    {u". Én nem főz", u"ök", V, u"főz", u"én"},                        // 8
-    {u"Hol", u"laksz", F, u"lakik", u"te", true},                      // 9
-    {u"? Hol", u"dolgozol", F, u"dolgozik", u"te", true},              // 10
-    {u"? Mit olvas", u"ol", V, u"olvas", u"te"},                       // 11
-    {u"? Főz", u"öl", V, u"főz", u"te"},                               // 12
-    {u"Mit", u"reggelizel", F, u"reggelizik", u"te", true},            // 13
-    {u"? Tanul", u"sz", V, u"tanul", u"te"},                           // 14
-    {u"sokat? Mit néz", u"el", V, u"néz", u"te"},                      // 15
-    {u"Mit vesz", u"el", V, u"vesz", u"te"},                           // 16
-    {u"? Honnan", u"jössz", F, u"jön", u"te", true},                   // 17
-    {u"? Hová", u"mész", F, u"megy", u"te", true},                     // 18
+    {u"Tanár", u"vagyok", F, u"van", u"én", false, u"vagy"},                          // 0
+    {u". Budapesten", u"lakom", F, u"lakik", u"én", true, u"laksz"},                  // 1
+    {u"Egy kis lakást bérel", u"ek", V, u"bérel", u"én", false, u"bérelsz"},          // 2
+    {u". Egy iskolában", u"dolgozom", F, u"dolgozik", u"én", true, u"dolgozol"},      // 3
+    {u"ott angolt tanít", u"ok", V, u"tanít", u"én", false, u"tanítasz"},             // 4
+    {u". Otthon", u"reggelizem", F, u"reggelizik", u"én", true, u"reggelizel"},       // 5
+    {u", délben ebédel", u"ek", V, u"ebédel", u"én", false, u"ebédelsz"},             // 6
+    {u"este a menzán", u"vacsorázom", F, u"vacsorázik", u"én", true, u"vacsorázol"},  // 7
+    {u". Én nem főz", u"ök", V, u"főz", u"én", false, u"főzöl"},                      // 8
+    {u"Hol", u"laksz", F, u"lakik", u"te", true, u"lakom"},                           // 9
+    {u"? Hol", u"dolgozol", F, u"dolgozik", u"te", true, u"dolgozom"},                // 10
+    {u"? Mit olvas", u"ol", V, u"olvas", u"te", false, u"olvasok"},                   // 11
+    {u"? Főz", u"öl", V, u"főz", u"te", false, u"főzök"},                             // 12
+    {u"Mit", u"reggelizel", F, u"reggelizik", u"te", true, u"reggelizem"},            // 13
+    {u"? Tanul", u"sz", V, u"tanul", u"te", false, u"tanulok"},                       // 14
+    {u"sokat? Mit néz", u"el", V, u"néz", u"te", false, u"nézek"},                    // 15
+    {u"Mit vesz", u"el", V, u"vesz", u"te", false, u"veszek"},                        // 16
+    {u"? Honnan", u"jössz", F, u"jön", u"te", true, u"jövök"},                        // 17
+    {u"? Hová", u"mész", F, u"megy", u"te", true, u"megyek"},                         // 18
 }};
 
 //                                                    Karin         én             te             mi               ti               ők
@@ -195,6 +195,8 @@ GapItem verbGapItem(int gap)
     item.before = lastWord(row.before);
     item.baseForm = row.base.toString();
     item.person = row.person.toString();
+    if (!row.other.isEmpty())
+        item.otherForms = {{item.person == u"én" ? QStringLiteral("te") : QStringLiteral(u"én"), row.other.toString()}};
     return item;
 }
 

@@ -24,7 +24,7 @@ QString progressLine(int done, int goal, int toComeAgain)
 {
     QString line = QStringLiteral("%1 of %2 done").arg(done).arg(goal);
     if (toComeAgain > 0)
-        line += QStringLiteral(u" · %1 to come again").arg(toComeAgain);
+        line += QStringLiteral(u" · %1 to repeat").arg(toComeAgain);
     return line;
 }
 

@@ -89,7 +89,8 @@ bool ex06d4::judge()
     Module1& m = module();
     // The box keeps what the learner typed while the warnings are up; the tidied sentence goes back
     // into it afterwards, so that the learner sees what is judged.
-    const Tidied tidied = tidy(Text2->text());
+    typedBeforeTidying = Text2->text();
+    const Tidied tidied = tidy(typedBeforeTidying);
     m.answer = tidied.text;
     if (tidied.capitalWarning) {
         m.beep();
@@ -110,8 +111,8 @@ QString ex06d4::solutionText() const
 
 std::optional<Diagnosis> ex06d4::diagnose() const
 {
-    // The tidied sentence, as it stands in the box.
-    return diagnoseSentence(sentenceItem(session().run().item), sentences.typed);
+    // The tidied sentence, as it stands in the box, and what the learner had typed.
+    return diagnoseSentence(sentenceItem(session().run().item), sentences.typed, typedBeforeTidying);
 }
 
 EntryBox* ex06d4::boxOf(FeedbackBox box) const

@@ -9,7 +9,9 @@
 #include "core/sentencebank.h"
 #include "core/tidying.h"
 #include "core/wordbanks.h"
+#include "support/hungarian.h"
 
+#include <QSet>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -79,6 +81,8 @@ GapItem exercise5Gap(int gap)
     for (const BaseForm& base : verbBaseForms())
         if (base.gap == gap)
             item.baseForm = base.form.toString();
+    const QString other = item.person == u"én" ? QStringLiteral("te") : QStringLiteral(u"én");
+    item.otherForms = {{other, verbGaps()[static_cast<std::size_t>(gap)].other.toString()}};
     return item;
 }
 
@@ -176,6 +180,7 @@ private slots:
 
     void rightWordAnswersGetNoLine();
     void rightSentencesGetNoLine();
+    void wordRulesInASentenceHoldForEveryAcceptedPlural();
     void rightGapsGetNoLine();
 
     void oddWordBoxes();
@@ -188,6 +193,9 @@ private slots:
     void progress();
     void summaries_data();
     void summaries();
+    void ruleNames_data();
+    void ruleNames();
+    void ruleNameOfAWordRuleInsideASentenceOrGap();
     void toComeAgainCountsOpenItemsOnce();
 };
 
@@ -224,7 +232,12 @@ void tst_diagnosis::wordDrill_data()
     QTest::addRow("W1b the whole answer in the suffix box") << 0 << 15 << "kert" << "kertek" << "W1b"
         << "Type only the suffix here: the word is already in the box before it." << suffix << 0;
     QTest::addRow("W1b the stem in the suffix box") << 0 << 30 << "szoba" << u8"szobák" << "W1b"
-        << "Type only the suffix here: the word is already in the box before it." << word << 4;
+        << "Type only the suffix here: the word is already in the box before it." << suffix << 0;
+    QTest::addRow("W1b 1/a fa + fák marks the suffix box") << 0 << 117 << "fa" << u8"fák" << "W1b"
+        << "Type only the suffix here: the word is already in the box before it." << suffix << 0;
+    QTest::addRow("W1b 3/a szálloda + szállodából marks the suffix box") << 2 << 13 << u8"szálloda"
+        << u8"  szállodából" << "W1b" << "Type only the suffix here: the word is already in the box before it."
+        << suffix << 2;
     QTest::addRow("W1b not when the word box is empty") << 0 << 15 << "" << "kertekk" << "W0" << differs << suffix << 6;
     QTest::addRow("W3 szoba + k") << 0 << 30 << "szoba" << "k" << "W3" << finalA << word << 4;
     QTest::addRow("W3 szoba + ak") << 0 << 30 << "szoba" << "ak" << "W3" << finalA << word << 4;
@@ -305,7 +318,23 @@ void tst_diagnosis::wordDrill_data()
     QTest::addRow("W0 a stem that must change, changed otherwise") << 0 << 30 << "szobe" << "k" << "W0" << differs
         << word << 4;
     QTest::addRow("W0 a letter too many") << 0 << 15 << "kert" << "tek" << "W0" << differs << suffix << 0;
-    QTest::addRow("W0 both boxes empty, the stem must change") << 0 << 30 << "" << "" << "W0" << differs << suffix << 0;
+    QTest::addRow("W1 both boxes empty, the stem must change") << 0 << 30 << "" << "" << "W1"
+        << "Type the suffix into the box after the word." << suffix << 0;
+    QTest::addRow("W1 both boxes empty, 1/a kert") << 0 << 15 << "" << "" << "W1"
+        << "Type the suffix into the box after the word." << suffix << 0;
+    QTest::addRow("W1 both boxes empty, 3/b") << 3 << 52 << "" << "" << "W1"
+        << "Type the suffix into the box after the word." << suffix << 0;
+    QTest::addRow("W1 blanks in the word box, the suffix box empty") << 0 << 15 << "   " << "" << "W1"
+        << "Type the suffix into the box after the word." << suffix << 0;
+    QTest::addRow("W1 the word box empty, blanks in the suffix box") << 0 << 15 << "" << "  " << "W1"
+        << "Type the suffix into the box after the word." << word << 0;
+    const QString missing = QStringLiteral("Something is missing after the marked letter.");
+    QTest::addRow("W0b 1/a kulcs + o") << 0 << 3 << "kulcs" << "o" << "W0b" << missing << suffix << 0;
+    QTest::addRow("W0b 3/a ház + bó") << 2 << 17 << u8"ház" << u8"bó" << "W0b" << missing << suffix << 1;
+    QTest::addRow("W0b 3/a nappali + bó") << 2 << 5 << "nappali" << u8"bó" << "W0b" << missing << suffix << 1;
+    QTest::addRow("W0b 1/b, the word box only") << 1 << 13 << "magyaro" << "" << "W0b" << missing << word << 6;
+    QTest::addRow("W0b 3/b hegy + rő") << 3 << 52 << "hegy" << u8"rő" << "W0b" << missing << suffix << 1;
+    QTest::addRow("W0b not for a wrong letter at the end") << 0 << 3 << "kulcs" << "ox" << "W0" << differs << suffix << 1;
     // clang-format on
 }
 
@@ -339,6 +368,8 @@ void tst_diagnosis::sentenceDrill_data()
 {
     QTest::addColumn<QString>("singular");
     QTest::addColumn<QStringList>("accepted");
+    QTest::addColumn<QStringList>("verbForms");
+    QTest::addColumn<QString>("asTyped"); // what the box held before the tidying; null: typed itself
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("rule");
     QTest::addColumn<QString>("line");
@@ -356,8 +387,26 @@ void tst_diagnosis::sentenceDrill_data()
     const auto row = [&](const char* name, int i, const QString& typed, const char* rule, const QString& line, int word,
                          int at) {
         const auto [singular, accepted] = bank(i);
-        QTest::addRow("%s", name) << singular << accepted << typed << rule << line << word << at;
+        QTest::addRow("%s", name) << singular << accepted << sentenceItem(i).verbForms << QString() << typed << rule
+                                  << line << word << at;
     };
+    // As the window diagnoses it: the box's text tidied, and the text as typed.
+    const auto tidied = [&](const char* name, int i, const QString& asTyped, const char* rule, const QString& line,
+                            int word, int at) {
+        const auto [singular, accepted] = bank(i);
+        QTest::addRow("%s", name) << singular << accepted << sentenceItem(i).verbForms << asTyped << tidy(asTyped).text
+                                  << rule << line << word << at;
+    };
+    const auto still = [](int n) {
+        return u"Word %1 is still singular: it changes in the plural sentence too."_s.arg(n);
+    };
+    const auto stays = [](int n) { return u"Word %1 does not change: keep it as in the singular sentence."_s.arg(n); };
+    const auto s4 = [](int n, const QString& line) { return u"Word %1: %2"_s.arg(n).arg(line); };
+    const auto s5 = [](int n, const char16_t* typed, const char16_t* needed) {
+        return u"Word %1: this is the \"%2\" form; the sentence needs the \"%3\" form."_s.arg(n).arg(
+            QStringView(typed), QStringView(needed));
+    };
+    const QString typeAll = u"Type the whole sentence in the plural, then press Enter."_s;
 
     // clang-format off
     row("S1 a word missing", 7, u"A szobák tiszták világosak."_s, "S1",
@@ -366,32 +415,100 @@ void tst_diagnosis::sentenceDrill_data()
         u"The plural sentence has 3 words; yours has 4."_s, 3, 20);
     row("S1 the words so far right, one short", 3, u"Ezek régi."_s, "S1",
         u"The plural sentence has 3 words; yours has 2."_s, 1, 5);
-    row("S1 an empty box tidied to a full stop", 3, u"."_s, "S1",
+    row("S1 a full stop the learner typed is a word", 3, u"."_s, "S1",
         u"The plural sentence has 3 words; yours has 1."_s, 0, 0);
-    row("S1 nothing at all", 3, u""_s, "S1", u"The plural sentence has 3 words; yours has 0."_s, -1, 0);
+    tidied("S1e an empty box and Enter", 4, u""_s, "S1e", typeAll, 0, 0);
+    tidied("S1e blanks only", 3, u"   "_s, "S1e", typeAll, 0, 0);
+    row("S1e nothing at all", 3, u""_s, "S1e", typeAll, -1, 0);
+    // A final mark the tidying added on its own after a blank (as a tidying that kept the blank would).
+    QTest::addRow("S1 counts no final mark the tidying added")
+        << singulars[3] << QStringList{plurals[3]} << QStringList() << u"Ezek régi"_s << u"Ezek régi ."_s << "S1"
+        << u"The plural sentence has 3 words; yours has 2."_s << 2 << 10;
+    tidied("S1 the added full stop after two words", 3, u"ezek régi"_s, "S1",
+        u"The plural sentence has 3 words; yours has 2."_s, 1, 5);
     row("S1 before S3", 3, u"Ez régi."_s, "S1", u"The plural sentence has 3 words; yours has 2."_s, 0, 0);
     row("S2 a vowel made long", 3, u"Ezek régi épülétek."_s, "S2", u"Word 3: only vowel length is wrong."_s, 2, 10);
     row("S2 before S3", 8, u"Ezek a hazak nem drágák."_s, "S2", u"Word 3: only vowel length is wrong."_s, 2, 7);
     row("S3 the last word left singular", 3, u"Ezek régi épület."_s, "S3",
-        u"Word 3 is still as in the singular sentence."_s, 2, 10);
+        still(3), 2, 10);
     row("S3 the first word left singular", 3, u"Ez régi épületek."_s, "S3",
-        u"Word 1 is still as in the singular sentence."_s, 0, 0);
+        still(1), 0, 0);
     row("S3b an adjective before its noun put into the plural", 3, u"Ezek régiek épületek."_s, "S3b",
-        u"Word 2 stays as in the singular sentence."_s, 1, 5);
-    row("S3b the article", 8, u"Ezek az házak nem drágák."_s, "S3b", u"Word 2 stays as in the singular sentence."_s, 1, 5);
+        stays(2), 1, 5);
+    row("S3b the article", 8, u"Ezek az házak nem drágák."_s, "S3b", stays(2), 1, 5);
     row("S0 another word", 3, u"Ezek régi házak."_s, "S0", u"Word 3 is not right yet."_s, 2, 10);
-    row("S3b a capital letter inside", 0, u"Ők Angol fiúk."_s, "S3b", u"Word 2 stays as in the singular sentence."_s, 1, 3);
-    row("S0 the question mark missing", 1, u"Kik ezek a lányok."_s, "S0", u"Word 4 is not right yet."_s, 3, 11);
+    row("S3b a capital letter inside", 0, u"Ők Angol fiúk."_s, "S3b", stays(2), 1, 3);
+    tidied("S0c the question mark missing, after the tidying", 1, u"kik ezek a lányok"_s, "S0c",
+        u"Word 4: look at the punctuation mark."_s, 3, 11);
+    row("S0c a comma missing", 9, u"Azok az asztalok nagyok de ezek kicsik."_s, "S0c",
+        u"Word 4: look at the punctuation mark."_s, 3, 17);
+    row("S0c a comma too many", 15, u"A kertek, szépek és nagyok."_s, "S0c",
+        u"Word 2: look at the punctuation mark."_s, 1, 2);
+    row("S0c a question mark for a full stop", 3, u"Ezek régi épületek?"_s, "S0c",
+        u"Word 3: look at the punctuation mark."_s, 2, 10);
+    // S0b marks the last letter typed, before a final mark.
+    const QString missing = u"something is missing after the marked letter."_s;
+    row("S0b a word cut short before the question mark", 2, u"Milyenek az új szállodá?"_s, "S0b",
+        s4(4, missing), 3, 22);
+    row("S0b a word cut short", 3, u"Ezek régi épülete."_s, "S0b", s4(3, missing), 2, 16);
+    row("S0b cut short before a comma", 9, u"Azok az asztalok nagyo, de ezek kicsik."_s, "S0b", s4(4, missing), 3, 21);
+    row("S0b cut short, the comma missing too", 9, u"Azok az asztalok nagyo de ezek kicsik."_s, "S0b",
+        s4(4, missing), 3, 21);
+    row("S0 not for a wrong letter at the end", 3, u"Ezek régi épületex."_s, "S0", u"Word 3 is not right yet."_s, 2, 10);
+
+    // S4: the word drill's rows inside the sentence.
+    row("S4 W10 házok", 8, u"Ezek a házok nem drágák."_s, "S4",
+        s4(3, u"front or back is right, but the linking vowel is not o here."_s), 2, 7);
+    row("S4 W7 férfik", 12, u"Kik azok a magas férfik?"_s, "S4",
+        s4(5, u"a linking vowel is missing before the k."_s), 4, 17);
+    row("S4 W7 színűk", 19, u"Milyen színűk a táskák?"_s, "S4",
+        s4(2, u"a linking vowel is missing before the k."_s), 1, 7);
+    row("S4 W10 orvosak", 6, u"Ti német orvosak vagytok."_s, "S4",
+        s4(3, u"front or back is right, but the linking vowel is not a here."_s), 2, 9);
+    row("S4 W10 nagyak, before a comma", 9, u"Azok az asztalok nagyak, de ezek kicsik."_s, "S4",
+        s4(4, u"front or back is right, but the linking vowel is not a here."_s), 3, 17);
+    row("S4 W10 fotelök, compared with fotelek", 4, u"Azok a fotelök kényelmesek."_s, "S4",
+        s4(3, u"front or back is right, but the linking vowel is not ö here."_s), 2, 7);
+    row("S4 fotelak is compared with fotelok: no harmony line", 4, u"Azok a fotelak kényelmesek."_s, "S4",
+        s4(3, u"front or back is right, but the linking vowel is not a here."_s), 2, 7);
+    row("S4 W5 étteremek", 17, u"Az étteremek nem olcsók."_s, "S4",
+        s4(2, u"before the linking vowel of the plural, the e of the last syllable drops out."_s), 1, 3);
+    row("S4 W9 kertok", 15, u"A kertok szépek és nagyok."_s, "S4",
+        s4(2, u"vowel harmony: this word takes a suffix with a front vowel."_s), 1, 2);
+    row("S4 W9 kényelmesok", 4, u"Azok a fotelek kényelmesok."_s, "S4",
+        s4(4, u"vowel harmony: this word takes a suffix with a front vowel."_s), 3, 15);
+    row("S4 W9 the first word: Ezok", 3, u"Ezok régi épületek."_s, "S4",
+        s4(1, u"vowel harmony: this word takes a suffix with a front vowel."_s), 0, 0);
+    row("S4 W8 Kiek", 1, u"Kiek ezek a lányok?"_s, "S4",
+        s4(1, u"after this word's final vowel the plural is just -k."_s), 0, 0);
+    row("S4 W3 szobaak", 7, u"A szobaak tiszták és világosak."_s, "S4",
+        s4(2, u"before a suffix, the word's final a becomes long: á."_s), 1, 2);
+    row("S4 W6 asztlok", 9, u"Azok az asztlok nagyok, de ezek kicsik."_s, "S4",
+        s4(3, u"the word itself stays as it is here: only the suffix is added."_s), 2, 8);
+    row("S4 not for another word with a plural suffix", 8, u"Ezek a kertek nem drágák."_s, "S0",
+        u"Word 3 is not right yet."_s, 2, 7);
+    row("S4 not for a verb", 11, u"Hol vanok a posták?"_s, "S0", u"Word 2 is not right yet."_s, 1, 4);
+
+    // S5: the verb in another person.
+    row("S5 vagytok for vannak", 11, u"Hol vagytok a posták?"_s, "S5", s5(2, u"ti", u"ők"), 1, 4);
+    row("S5 vagyunk for vannak", 11, u"Hol vagyunk a posták?"_s, "S5", s5(2, u"mi", u"ők"), 1, 4);
+    row("S5 before S3: van for vannak", 11, u"Hol van a posták?"_s, "S5", s5(2, u"ő", u"ők"), 1, 4);
+    row("S5 vagy for vagytok, before the question mark", 14, u"Ti is mérnökök vagy?"_s, "S5", s5(4, u"te", u"ti"),
+        3, 15);
+    row("S5 vagyok for vagyunk", 5, u"Mi magyar diákok vagyok."_s, "S5", s5(4, u"én", u"mi"), 3, 17);
+    row("S5 lakik for laknak", 10, u"A tanárok Budapesten lakik."_s, "S5", s5(4, u"ő", u"ők"), 3, 21);
+    row("S5 tanultok for tanulnak", 20, u"A fiúk és a lányok itt tanultok."_s, "S5", s5(7, u"ti", u"ők"), 6, 23);
+    row("S5 not for a form no row knows", 10, u"A tanárok Budapesten lakok."_s, "S0", u"Word 4 is not right yet."_s, 3, 21);
     row("fotelok is compared with fotelok", 4, u"Azok a fotelok kényelmes."_s, "S3",
-        u"Word 4 is still as in the singular sentence."_s, 3, 15);
+        still(4), 3, 15);
     row("fotelek is compared with fotelek", 4, u"Azok a fotelek kényelmes."_s, "S3",
-        u"Word 4 is still as in the singular sentence."_s, 3, 15);
+        still(4), 3, 15);
     row("fotelók is compared with the bank's plural", 4, u"Azok a fotelók kényelmesek."_s, "S0",
         u"Word 3 is not right yet."_s, 2, 7);
 
     // An item whose singular has fewer words than its plural: S3 and S3b do not apply.
     QTest::addRow("S3 needs as many words in the singular") << u"Ez ház."_s << QStringList{u"Ezek a házak."_s}
-        << u"Ezek ház házak."_s << "S0" << u"Word 2 is not right yet."_s << 1 << 5;
+        << QStringList() << QString() << u"Ezek ház házak."_s << "S0" << u"Word 2 is not right yet."_s << 1 << 5;
     // Untidied text with the right words: the place still lies in it.
     row("S0 the right words with two blanks", 3, u"Ezek  régi épületek."_s, "S0", u"Word 1 is not right yet."_s, 0, 0);
     // clang-format on
@@ -401,13 +518,16 @@ void tst_diagnosis::sentenceDrill()
 {
     QFETCH(QString, singular);
     QFETCH(QStringList, accepted);
+    QFETCH(QStringList, verbForms);
+    QFETCH(QString, asTyped);
     QFETCH(QString, typed);
     QFETCH(QString, rule);
     QFETCH(QString, line);
     QFETCH(int, word);
     QFETCH(int, at);
 
-    const auto d = diagnoseSentence({singular, accepted}, typed);
+    const SentenceItem item{singular, accepted, verbForms};
+    const auto d = asTyped.isNull() ? diagnoseSentence(item, typed) : diagnoseSentence(item, typed, asTyped);
     QVERIFY(d);
     QCOMPARE(caseName(d->rule), rule);
     QCOMPARE(d->line, line);
@@ -446,8 +566,10 @@ void tst_diagnosis::gapFill_data()
         << "Type only the ending here: the word is already before the gap." << gapBox << 0;
     QTest::addRow("G1b the pronoun typed again, small letter") << 2 << "" << 0 << "ezek" << "" << "G1b"
         << "Type only the ending here: the word is already before the gap." << gapBox << 1;
-    QTest::addRow("G1b the last gap") << 2 << "" << 15 << u8"drágák" << drága << "G1b"
-        << "Type only the ending here: the word is already before the gap." << wordBox << 8;
+    QTest::addRow("G1b the last gap marks the gap") << 2 << "" << 15 << u8"drágák" << drága << "G1b"
+        << "Type only the ending here: the word is already before the gap." << gapBox << 0;
+    QTest::addRow("G1b the last gap, the word as it must read") << 2 << "" << 15 << u8" drágák" << drágá << "G1b"
+        << "Type only the ending here: the word is already before the gap." << gapBox << 1;
     QTest::addRow("G1b exercise 5, an ending gap") << 5 << "" << 2 << u8"bérelek" << "" << "G1b"
         << "Type only the ending here: the word is already before the gap." << gapBox << 0;
     QTest::addRow("G2 a suffix gap left empty") << 2 << "" << 1 << "  " << "" << "G2"
@@ -493,9 +615,23 @@ void tst_diagnosis::gapFill_data()
     QTest::addRow("G5 a form of to be of another person") << 6 << "ti" << 1 << "vagyunk" << "" << "G5"
         << u8"This is the \"mi\" form; the text needs the \"ti\" form." << gapBox << 4;
     QTest::addRow("G6 lakik left in an én row") << 5 << "" << 1 << "lakik" << "" << "G6"
-        << u8"This is still the \"ő\" form; this row needs the \"én\" form." << gapBox << 3;
+        << u8"This is the \"ő\" form; this row needs the \"én\" form." << gapBox << 3;
     QTest::addRow("G6 megy left in a te row") << 5 << "" << 18 << "megy" << "" << "G6"
-        << u8"This is still the \"ő\" form; this row needs the \"te\" form." << gapBox << 1;
+        << u8"This is the \"ő\" form; this row needs the \"te\" form." << gapBox << 1;
+    QTest::addRow("G6 vagy in an én row") << 5 << "" << 0 << "vagy" << "" << "G6"
+        << u8"This is the \"te\" form; this row needs the \"én\" form." << gapBox << 3;
+    QTest::addRow("G6 laksz in an én row") << 5 << "" << 1 << "laksz" << "" << "G6"
+        << u8"This is the \"te\" form; this row needs the \"én\" form." << gapBox << 3;
+    QTest::addRow("G6 dolgozom in a te row") << 5 << "" << 10 << "dolgozom" << "" << "G6"
+        << u8"This is the \"én\" form; this row needs the \"te\" form." << gapBox << 7;
+    QTest::addRow("G6 jövök in a te row") << 5 << "" << 17 << u8"jövök" << "" << "G6"
+        << u8"This is the \"én\" form; this row needs the \"te\" form." << gapBox << 2;
+    QTest::addRow("G6 an ending gap: bérel + sz") << 5 << "" << 2 << "sz" << "" << "G6"
+        << u8"This is the \"te\" form; this row needs the \"én\" form." << gapBox << 0;
+    QTest::addRow("G6 an ending gap after a capital: Főz + ök") << 5 << "" << 12 << u8"ök" << "" << "G6"
+        << u8"This is the \"én\" form; this row needs the \"te\" form." << gapBox << 1;
+    QTest::addRow("G6 an ending gap: olvas + ok") << 5 << "" << 11 << "ok" << "" << "G6"
+        << u8"This is the \"én\" form; this row needs the \"te\" form." << gapBox << 1;
     QTest::addRow("G7 lakok") << 5 << "" << 1 << "lakok" << "" << "G7"
         << u8"Here the én form of a verb in -ik ends in -m." << gapBox << 4;
     QTest::addRow("G7 reggelizek") << 5 << "" << 5 << "reggelizek" << "" << "G7"
@@ -512,6 +648,10 @@ void tst_diagnosis::gapFill_data()
         << "Vowel harmony: this verb takes an ending with a front vowel." << gapBox << 0;
     QTest::addRow("G8 exercise 6: mosünk") << 6 << "mi" << 5 << u8"mosünk" << "" << "G8"
         << "Vowel harmony: this verb takes an ending with a back vowel." << gapBox << 3;
+    QTest::addRow("G8 not for Karin's -ik: lakok for lakik") << 6 << "Karin" << 2 << "lakok" << "" << "G0" << differs
+        << gapBox << 3;
+    QTest::addRow("G8 not for Karin's -ik: dolgozok for dolgozik") << 6 << "Karin" << 4 << "dolgozok" << "" << "G0"
+        << differs << gapBox << 6;
     QTest::addRow("G8b főz + ek") << 5 << "" << 8 << "ek" << "" << "G8b"
         << u8"Vowel harmony: after the rounded ő of this verb, the ending's vowel is rounded too." << gapBox << 0;
     QTest::addRow("G8b Főz + el") << 5 << "" << 12 << "el" << "" << "G8b"
@@ -527,6 +667,17 @@ void tst_diagnosis::gapFill_data()
     QTest::addRow("G9 exercise 6: mossz") << 6 << "te" << 5 << "mossz" << "" << "G9"
         << u8"After a verb ending in s, sz or z, the te form ends in -ol, -el or -öl." << gapBox << 3;
     QTest::addRow("G0 exercise 5") << 5 << "" << 18 << "menni" << "" << "G0" << differs << gapBox << 1;
+    const QString missing = QStringLiteral("Something is missing after the marked letter.");
+    QTest::addRow("G0b exercise 2, gap 2: o") << 2 << "" << 1 << "o" << "" << "G0b" << missing << gapBox << 0;
+    QTest::addRow("G0b exercise 5, gap 1: vagyo") << 5 << "" << 0 << "vagyo" << "" << "G0b" << missing << gapBox << 4;
+    QTest::addRow("G0b exercise 5, an ending: ebédel + e") << 5 << "" << 6 << " e " << "" << "G0b" << missing
+        << gapBox << 1;
+    QTest::addRow("G0b exercise 6, mi, gap 5: dolgozun") << 6 << "mi" << 4 << "dolgozun" << "" << "G0b" << missing
+        << gapBox << 7;
+    QTest::addRow("G0b the last gap: nem drágá + nothing typed is G2") << 2 << "" << 15 << "" << drágá << "G2"
+        << "This gap needs a suffix." << wordBox << 8;
+    QTest::addRow("G0b the last gap, cut short in the word box") << 2 << "" << 15 << "" << u8"nem drá" << "G0b"
+        << missing << wordBox << 6;
     QTest::addRow("G0 exercise 6, same harmony") << 6 << "ti" << 8 << u8"jártak" << "" << "G0" << differs << gapBox << 4;
     QTest::addRow("G0 exercise 6, jössz-like te form is no G9 rule") << 6 << "te" << 8 << u8"járol" << "" << "G0"
         << differs << gapBox << 3;
@@ -591,15 +742,143 @@ void tst_diagnosis::rightSentencesGetNoLine()
         QStringList accepted{plurals[i]};
         if (i == 4)
             accepted.append(QStringLiteral(u"Azok a fotelok kényelmesek."));
+        // The item as the window diagnoses it, with the forms of its verb.
+        const SentenceItem item = sentenceItem(i);
+        QCOMPARE(item.singular, singulars[i]);
+        QCOMPARE(item.accepted, accepted);
         for (const QString& plural : accepted) {
             // As the window judges it: typed, tidied, then checked.
-            for (const QString& typed : {plural, "  "_L1 + plural + u' ', plural.chopped(1) + u' ' + plural.back()}) {
+            QStringList typings{plural, "  "_L1 + plural + u' ', plural.chopped(1) + u' ' + plural.back()};
+            if (plural.endsWith(u'.'))
+                typings << plural.chopped(1); // the full stop left to the tidying
+            for (const QString& typed : typings) {
                 const QString judged = tidy(typed).text;
                 QVERIFY(isRightPlural(plurals, i, judged));
                 QVERIFY2(!diagnoseSentence({singulars[i], accepted}, judged), qPrintable(judged));
+                QVERIFY2(!diagnoseSentence(item, judged), qPrintable(judged));
+                QVERIFY2(!diagnoseSentence(item, judged, typed), qPrintable(judged));
             }
         }
     }
+}
+
+namespace {
+
+// The words of a sentence without the marks at their ends.
+QStringList bareWords(const QString& sentence)
+{
+    QStringList out = sentence.split(u' ');
+    for (QString& w : out)
+        while (!w.isEmpty() && (w.back() == u'.' || w.back() == u',' || w.back() == u'?'))
+            w.chop(1);
+    return out;
+}
+
+} // namespace
+
+// S4 and S5 name what an accepted plural has at the place: every word of every sentence that takes a
+// plural suffix, typed with each plural suffix after each shape of its stem, and every verb typed in each
+// person. The accepted plurals themselves get nothing; every line S4 or S5 gives holds for each of them
+// (for "fotel", which takes either harmony, no harmony line ever comes), and the mistakes S4 names
+// (harmony, a linking vowel, a stem change) are named.
+void tst_diagnosis::wordRulesInASentenceHoldForEveryAcceptedPlural()
+{
+    const QStringList suffixes{u"k"_s, u"ak"_s, u"ek"_s, u"ok"_s, u"ök"_s};
+    QSet<QString> named;
+    int tried = 0;
+    for (int i = 0; i < sentenceCount; ++i) {
+        const SentenceItem item = sentenceItem(i);
+        const QStringList singular = item.singular.split(u' ');
+        const QStringList plural = item.accepted.front().split(u' ');
+        QCOMPARE(singular.size(), plural.size());
+        for (qsizetype w = 0; w < plural.size(); ++w) {
+            const QString shown = bareWords(item.singular).at(w);
+            QStringList acceptedWords; // what the accepted plurals have at the place
+            for (const QString& accepted : item.accepted)
+                acceptedWords << bareWords(accepted).at(w);
+            const QString marks = plural.at(w).mid(bareWords(item.accepted.front()).at(w).size());
+            QStringList candidates;
+            QString lengthened = shown;
+            if (shown.endsWith(u'a') || shown.endsWith(u'e'))
+                lengthened.back() = shown.endsWith(u'a') ? u'á' : u'é';
+            for (const QString& stem : {shown, lengthened})
+                for (const QString& suffix : suffixes)
+                    candidates << stem + suffix;
+            candidates << item.verbForms;
+            for (const QString& candidate : candidates) {
+                QStringList words = plural;
+                words[w] = candidate + marks;
+                const QString typed = words.join(u' ');
+                const auto d = diagnoseSentence(item, typed);
+                ++tried;
+                QCOMPARE(!d, item.accepted.contains(typed));
+                if (!d)
+                    continue;
+                QCOMPARE(d->place.word, int(w));
+                const QByteArray what = (typed + u" gets "_s + d->line).toUtf8();
+                if (d->rule == FeedbackCase::S4) {
+                    named << caseName(d->wordRule);
+                    for (const QString& right : acceptedWords) {
+                        // "k" after the word or its final vowel made long, else a linking vowel and k.
+                        const QString stem1 = right.chopped(1);
+                        const bool justK =
+                            stem1 == shown || hungarian::changeOf(shown, stem1) == hungarian::Change::Lengthened;
+                        const QString suffix = right.right(justK ? 1 : 2);
+                        const QString stem = right.chopped(suffix.size());
+                        switch (d->wordRule) {
+                        case FeedbackCase::W9: {
+                            const bool front = d->line.endsWith(u"front vowel."_s);
+                            const hungarian::Harmony h = hungarian::harmonyOfSuffix(suffix);
+                            QVERIFY2(front ? h == hungarian::Harmony::Front || h == hungarian::Harmony::Rounded
+                                           : h == hungarian::Harmony::Back,
+                                     what.constData());
+                            break;
+                        }
+                        case FeedbackCase::W10: {
+                            const QChar not_ = d->line.at(d->line.size() - 7);
+                            QVERIFY2(!suffix.startsWith(not_), what.constData());
+                            QVERIFY2(candidate.endsWith(QString(not_) + u'k'), what.constData());
+                            break;
+                        }
+                        case FeedbackCase::W7: QVERIFY2(suffix.size() == 2, what.constData()); break;
+                        case FeedbackCase::W8: QVERIFY2(suffix == u"k"_s, what.constData()); break;
+                        case FeedbackCase::W10a: QVERIFY2(suffix == u"ök"_s, what.constData()); break;
+                        case FeedbackCase::W3:
+                            QVERIFY2(hungarian::changeOf(shown, stem) == hungarian::Change::Lengthened,
+                                     what.constData());
+                            break;
+                        case FeedbackCase::W4:
+                            QVERIFY2(hungarian::changeOf(shown, stem) == hungarian::Change::Shortened,
+                                     what.constData());
+                            break;
+                        case FeedbackCase::W5:
+                            QVERIFY2(hungarian::changeOf(shown, stem) == hungarian::Change::Dropped, what.constData());
+                            break;
+                        case FeedbackCase::W6: QVERIFY2(stem == shown, what.constData()); break;
+                        default: QFAIL(what.constData());
+                        }
+                    }
+                } else if (d->rule == FeedbackCase::S5) {
+                    named << u"S5"_s;
+                    const qsizetype typedPerson = item.verbForms.indexOf(candidate);
+                    const qsizetype neededPerson = item.verbForms.indexOf(acceptedWords.front());
+                    QVERIFY2(typedPerson >= 0 && neededPerson >= 0 && typedPerson != neededPerson, what.constData());
+                    QVERIFY2(
+                        d->line.contains(u"the \""_s + QString::fromUtf16(verbPersons.at(typedPerson)) + u"\" form;"_s),
+                        what.constData());
+                    QVERIFY2(d->line.endsWith(u"needs the \""_s + QString::fromUtf16(verbPersons.at(neededPerson))
+                                              + u"\" form."_s),
+                             what.constData());
+                } else {
+                    // Whatever else it says, it is no rule of a word drill or of a person.
+                    QVERIFY2(d->rule != FeedbackCase::S0c, what.constData());
+                }
+            }
+        }
+    }
+    QVERIFY(tried > 500);
+    for (const char* rule : {"W3", "W7", "W8", "W9", "W10", "S5"})
+        QVERIFY2(named.contains(QString::fromLatin1(rule)), rule);
 }
 
 void tst_diagnosis::rightGapsGetNoLine()
@@ -676,18 +955,21 @@ void tst_diagnosis::oddSentences()
     QStringList texts = oddTexts();
     for (const QString& t : oddTexts())
         texts << plurals[3] + t << t + u' ' + plurals[3] << QString(t).replace(u' ', u"  "_s);
-    for (int i : {0, 3, 4, 9, 20}) {
-        const SentenceItem item{singulars[i], {plurals[i]}};
+    for (int i : {0, 3, 4, 9, 11, 14, 20}) {
+        const SentenceItem bare{singulars[i], {plurals[i]}};
+        const SentenceItem item = sentenceItem(i); // with a second plural and the verb's forms
         for (const QString& raw : texts) {
             for (const QString& typed : {raw, tidy(raw).text}) {
-                const auto d = diagnoseSentence(item, typed);
-                QCOMPARE(!d, typed == plurals[i]);
-                if (!d)
-                    continue;
-                QVERIFY(!d->line.isEmpty());
-                checkPlace(d->place, typed, "sentence");
-                if (QTest::currentTestFailed())
-                    return;
+                for (const auto& d : {diagnoseSentence(bare, typed), diagnoseSentence(item, typed),
+                                      diagnoseSentence(item, typed, raw)}) {
+                    QCOMPARE(!d, isRightPlural(plurals, i, typed));
+                    if (!d)
+                        continue;
+                    QVERIFY(!d->line.isEmpty());
+                    checkPlace(d->place, typed, "sentence");
+                    if (QTest::currentTestFailed())
+                        return;
+                }
             }
         }
     }
@@ -754,10 +1036,10 @@ void tst_diagnosis::progress_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("expected");
-    QTest::addRow("the example") << progressLine(12, 33, 3) << u8"12 of 33 done · 3 to come again";
-    QTest::addRow("nothing to come again") << progressLine(12, 33, 0) << "12 of 33 done";
+    QTest::addRow("the example") << progressLine(12, 33, 3) << u8"12 of 33 done · 3 to repeat";
+    QTest::addRow("nothing to repeat") << progressLine(12, 33, 0) << "12 of 33 done";
     QTest::addRow("from Start") << progressLine(0, 7, 0) << "0 of 7 done";
-    QTest::addRow("one to come again") << progressLine(0, 21, 1) << u8"0 of 21 done · 1 to come again";
+    QTest::addRow("one to repeat") << progressLine(0, 21, 1) << u8"0 of 21 done · 1 to repeat";
     QTest::addRow("a gap-fill text") << gapProgressLine(9, 16) << "9 of 16 gaps done";
     QTest::addRow("a gap-fill text from Start") << gapProgressLine(0, 19) << "0 of 19 gaps done";
 }
@@ -795,6 +1077,80 @@ void tst_diagnosis::summaries()
     QFETCH(QString, line);
     QFETCH(QString, expected);
     QCOMPARE(line, expected);
+}
+
+void tst_diagnosis::ruleNames_data()
+{
+    QTest::addColumn<QStringList>("cases");
+    QTest::addColumn<QString>("name");
+    // clang-format off
+    QTest::addRow("nothing typed") << QStringList{u"W1"_s, u"G2"_s} << u"nothing typed"_s;
+    QTest::addRow("the word typed twice") << QStringList{u"W1b"_s, u"G1b"_s} << u"the word typed twice"_s;
+    QTest::addRow("final a or e made long") << QStringList{u"W3"_s, u"G3b"_s} << u"final a or e made long"_s;
+    QTest::addRow("long vowel made short") << QStringList{u"W4"_s} << u"long vowel made short"_s;
+    QTest::addRow("vowel dropped") << QStringList{u"W5"_s} << u"vowel dropped"_s;
+    QTest::addRow("the word itself changed") << QStringList{u"W6"_s} << u"the word itself changed"_s;
+    QTest::addRow("a word that stays") << QStringList{u"S3b"_s} << u"a word that stays"_s;
+    QTest::addRow("vowel length") << QStringList{u"W2"_s, u"G3"_s, u"S2"_s} << u"vowel length"_s;
+    QTest::addRow("linking vowel missing") << QStringList{u"W7"_s} << u"linking vowel missing"_s;
+    QTest::addRow("no linking vowel after a vowel") << QStringList{u"W8"_s} << u"no linking vowel after a vowel"_s;
+    QTest::addRow("vowel harmony") << QStringList{u"W9"_s, u"W11"_s, u"G8"_s} << u"vowel harmony"_s;
+    QTest::addRow("rounded vowel") << QStringList{u"W10a"_s, u"G8b"_s} << u"rounded vowel"_s;
+    QTest::addRow("linking vowel") << QStringList{u"W10"_s} << u"linking vowel"_s;
+    QTest::addRow("another suffix") << QStringList{u"W12"_s} << u"another suffix"_s;
+    QTest::addRow("number of words") << QStringList{u"S1"_s, u"S1e"_s} << u"number of words"_s;
+    QTest::addRow("a word left singular") << QStringList{u"S3"_s} << u"a word left singular"_s;
+    QTest::addRow("person") << QStringList{u"S5"_s, u"G5"_s, u"G6"_s} << u"person"_s;
+    QTest::addRow("a gap that takes nothing") << QStringList{u"G1"_s} << u"a gap that takes nothing"_s;
+    QTest::addRow("the én form of -ik verbs") << QStringList{u"G7"_s} << u"the én form of -ik verbs"_s;
+    QTest::addRow("the te form after s, sz, z") << QStringList{u"G9"_s} << u"the te form after s, sz, z"_s;
+    QTest::addRow("punctuation") << QStringList{u"S0c"_s} << u"punctuation"_s;
+    QTest::addRow("other") << QStringList{u"W0"_s, u"W0b"_s, u"S0"_s, u"S0b"_s, u"G0"_s, u"G0b"_s} << u"other"_s;
+    // clang-format on
+}
+
+void tst_diagnosis::ruleNames()
+{
+    QFETCH(QStringList, cases);
+    QFETCH(QString, name);
+    // Every case has a name of its own, each case named once, from the table's.
+    QHash<QString, FeedbackCase> byName;
+    for (int c = 0; c <= int(FeedbackCase::G0); ++c)
+        byName.insert(caseName(FeedbackCase(c)), FeedbackCase(c));
+    QCOMPARE(byName.size(), int(FeedbackCase::G0) + 1);
+    for (const QString& c : cases) {
+        QVERIFY2(byName.contains(c), qPrintable(c));
+        QCOMPARE(ruleName(byName.value(c)), name);
+        Diagnosis d;
+        d.rule = byName.value(c);
+        d.wordRule = d.rule;
+        QCOMPARE(ruleName(d), name);
+    }
+}
+
+// S4 and G4 are grouped under their word drill row's name, as the diagnosis gives it.
+void tst_diagnosis::ruleNameOfAWordRuleInsideASentenceOrGap()
+{
+    const auto harmony = diagnoseSentence(sentenceItem(15), u"A kertok szépek és nagyok."_s);
+    QVERIFY(harmony);
+    QCOMPARE(harmony->rule, FeedbackCase::S4);
+    QCOMPARE(harmony->wordRule, FeedbackCase::W9);
+    QCOMPARE(ruleName(*harmony), u"vowel harmony"_s);
+    const auto dropped = diagnoseSentence(sentenceItem(17), u"Az étteremek nem olcsók."_s);
+    QVERIFY(dropped);
+    QCOMPARE(ruleName(*dropped), u"vowel dropped"_s);
+    const auto person = diagnoseSentence(sentenceItem(11), u"Hol vagytok a posták?"_s);
+    QVERIFY(person);
+    QCOMPARE(person->wordRule, FeedbackCase::S5);
+    QCOMPARE(ruleName(*person), u"person"_s);
+    const auto gap = diagnoseGap(exercise2Gap(1), {u"k"_s, {}});
+    QVERIFY(gap);
+    QCOMPARE(gap->rule, FeedbackCase::G4);
+    QCOMPARE(gap->wordRule, FeedbackCase::W7);
+    QCOMPARE(ruleName(*gap), u"linking vowel missing"_s);
+    // Alone, a case that applies a word drill row names no rule of its own.
+    QCOMPARE(ruleName(FeedbackCase::S4), u"other"_s);
+    QCOMPARE(ruleName(FeedbackCase::G4), u"other"_s);
 }
 
 void tst_diagnosis::toComeAgainCountsOpenItemsOnce()

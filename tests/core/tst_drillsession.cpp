@@ -62,13 +62,13 @@ private Q_SLOTS:
         QCOMPARE(d.session.runLine(), QStringLiteral("0 of 2 done"));
         d.session.wrong();
         d.session.wrong();
-        QCOMPARE(d.session.runLine(), QStringLiteral(u"0 of 2 done · 1 to come again"));
+        QCOMPARE(d.session.runLine(), QStringLiteral(u"0 of 2 done · 1 to repeat"));
         QCOMPARE(d.session.correct().drawn, Drawn::Item); // b stays, and comes again
-        QCOMPARE(d.session.runLine(), QStringLiteral(u"0 of 2 done · 1 to come again"));
+        QCOMPARE(d.session.runLine(), QStringLiteral(u"0 of 2 done · 1 to repeat"));
         QCOMPARE(d.session.correct().drawn, Drawn::Item); // b at the first try: retired; then a
         QCOMPARE(d.session.runLine(), QStringLiteral("1 of 2 done"));
         d.session.wrong();
-        QCOMPARE(d.session.runLine(), QStringLiteral(u"1 of 2 done · 1 to come again"));
+        QCOMPARE(d.session.runLine(), QStringLiteral(u"1 of 2 done · 1 to repeat"));
         QCOMPARE(d.session.correct().drawn, Drawn::Item); // a stays
         QCOMPARE(d.session.correct().drawn, Drawn::RunOver);
         QCOMPARE(d.session.runLine(), QStringLiteral(u"2 of 2 done"));

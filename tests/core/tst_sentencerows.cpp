@@ -5,11 +5,23 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 QStringList words(QStringView sentence)
 {
     return sentence.toString().split(u' ');
+}
+
+// The words without the marks at their ends.
+QStringList bare(QStringView sentence)
+{
+    QStringList out = words(sentence);
+    for (QString& w : out)
+        while (!w.isEmpty() && (w.back() == u'.' || w.back() == u',' || w.back() == u'?'))
+            w.chop(1);
+    return out;
 }
 
 } // namespace
@@ -46,6 +58,49 @@ private Q_SLOTS:
             QVERIFY2(row.singular.front().isUpper() && row.plural.front().isUpper(), qPrintable(name));
             QVERIFY2(row.plural != row.singular, qPrintable(name));
         }
+    }
+
+    // A row's verb forms are its verb in the six persons (the regular present of lakik and tanul, and van),
+    // and the verb stands at the same place in both sentences: in the singular in én, te or ő, in the
+    // plural in mi, ti or ők, the same number's person. A row without forms has no form of them.
+    void verbFormsAreTheVerbInEveryPerson()
+    {
+        const VerbForms van{u"vagyok", u"vagy", u"van", u"vagyunk", u"vagytok", u"vannak"};
+        int verbs = 0;
+        for (const SentenceRow& row : sentenceBank()) {
+            const QString name = row.singular.toString();
+            const QStringList singular = bare(row.singular);
+            const QStringList plural = bare(row.plural);
+            if (row.verb[0].isEmpty()) {
+                for (const VerbForms& forms : {van})
+                    for (QStringView form : forms)
+                        QVERIFY2(!plural.contains(form.toString()), qPrintable(name));
+                continue;
+            }
+            ++verbs;
+            const QString base = row.verb[2].toString();
+            for (std::size_t p = 0; p < 6; ++p) {
+                const QString expected =
+                    base == u"van" ? van[p].toString() : hungarian::conjugated(base, QStringView(verbPersons[p]));
+                QCOMPARE(row.verb[p].toString(), expected);
+            }
+            int places = 0;
+            for (qsizetype w = 0; w < plural.size(); ++w) {
+                const auto inSingular = std::find(row.verb.begin(), row.verb.end(), singular[w]) - row.verb.begin();
+                const auto inPlural = std::find(row.verb.begin(), row.verb.end(), plural[w]) - row.verb.begin();
+                if (inPlural == 6)
+                    continue;
+                ++places;
+                QVERIFY2(inSingular < 3 && inPlural == inSingular + 3, qPrintable(name));
+            }
+            QCOMPARE(places, 1);
+            // The diagnosis sees the same forms.
+            const SentenceItem item = sentenceItem(int(&row - sentenceBank().data()));
+            QCOMPARE(item.verbForms.size(), 6);
+            for (std::size_t p = 0; p < 6; ++p)
+                QCOMPARE(item.verbForms[qsizetype(p)], row.verb[p].toString());
+        }
+        QCOMPARE(verbs, 7);
     }
 
     // A second accepted plural differs from the plural in one word only, and there only in the linking

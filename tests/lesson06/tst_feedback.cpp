@@ -112,7 +112,7 @@ private Q_SLOTS:
 
     // A wrong answer in the word drill: while the box is open the line still shows the progress; once it
     // is closed, the line of the diagnosis and its place marked in the box that holds it. A change to
-    // that box takes both away and the progress comes back, with the item to come again.
+    // that box takes both away and the progress comes back, with the item to repeat.
     void wordDrill_data()
     {
         QTest::addColumn<int>("variant");
@@ -147,6 +147,18 @@ private Q_SLOTS:
         QTest::newRow("W12 3/b hegy + ből") << 3 << 52 << u"hegy"_s << u"ből"_s
                                             << u"This exercise asks for -ról or -ről."_s << "Text2" << "b"
                                             << "the 1st letter is marked";
+        QTest::newRow("W0b kulcs + o") << 0 << 3 << u"kulcs"_s << u"o"_s
+                                       << u"Something is missing after the marked letter."_s << "Text2" << "o"
+                                       << "the 1st letter is marked";
+        QTest::newRow("W0b 3/a nappali + bó") << 2 << 5 << u"nappali"_s << u"bó"_s
+                                          << u"Something is missing after the marked letter."_s << "Text2" << u"ó"_s
+                                          << "the 2nd letter is marked";
+        QTest::newRow("W1b szoba + szobák: the mark in the suffix box") << 0 << 30 << u"szoba"_s << u"szobák"_s
+                                                                  << u"Type only the suffix here: the word is already in the box before it."_s
+                                                                  << "Text2" << "s" << "the 1st letter is marked";
+        QTest::newRow("W1b 3/a szálloda + szállodából") << 2 << 13 << u"szálloda"_s << u"szállodából"_s
+                                                        << u"Type only the suffix here: the word is already in the box before it."_s
+                                                        << "Text2" << "s" << "the 1st letter is marked";
         QTest::newRow("W2 kert + ék") << 0 << 15 << u"kert"_s << u"ék"_s
                                       << u"Only vowel length is wrong (a long vowel for a short one, or the reverse): look at the marked letter."_s
                                       << "Text2" << u"é"_s << "the 1st letter is marked";
@@ -197,12 +209,28 @@ private Q_SLOTS:
         QCOMPARE(description(w->Feedback), line);
         QCOMPARE(description(markedBox), plainDescription + u"; "_s + said);
 
-        // A key typed into the marked box: the mark and the line go, the item is to come again.
+        // A key typed into the marked box: the mark and the line go, the item is to repeat.
         clickInto(markedBox);
         typeKeys(markedBox, u"x"_s);
         QCOMPARE(markedBoxes(w), QStringList());
-        QCOMPARE(w->Feedback->line(), start + u" · 1 to come again"_s);
+        QCOMPARE(w->Feedback->line(), start + u" · 1 to repeat"_s);
         QCOMPARE(description(markedBox), plainDescription);
+    }
+
+    // Both boxes emptied: the line asks for the suffix and nothing is marked.
+    void wordDrillBothBoxesEmptied()
+    {
+        TestModule t;
+        ex06d1* w = openDrill(t, 0);
+        QVERIFY(w);
+        t.random.scriptIndices({30}, 0, 32);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        retype(w->Text1, QString());
+        retype(w->Text2, QString());
+        enter(w->Text2);
+        QCOMPARE(t.messages.events(), (QStringList{u"beep"_s, wrongAnswer}));
+        QCOMPARE(w->Feedback->line(), u"Type the suffix into the box after the word."_s);
+        QCOMPARE(markedBoxes(w), QStringList());
     }
 
     // The other box of the word drill changing takes the mark away too; the next item takes it as well.
@@ -218,7 +246,7 @@ private Q_SLOTS:
         QCOMPARE(markedBoxes(w), QStringList{u"Text1"_s});
         typeKeys(w->Text2, u"k"_s);
         QCOMPARE(markedBoxes(w), QStringList());
-        QCOMPARE(w->Feedback->line(), u"0 of 33 done · 1 to come again"_s);
+        QCOMPARE(w->Feedback->line(), u"0 of 33 done · 1 to repeat"_s);
 
         retype(w->Text2, u"x"_s);
         enter(w->Text2);
@@ -229,7 +257,7 @@ private Q_SLOTS:
         // Right after a wrong answer: logged with "*", it stays in the run and comes again.
         QCOMPARE(w->Text3->text(), u"szobák*; "_s);
         QCOMPARE(markedBoxes(w), QStringList());
-        QCOMPARE(w->Feedback->line(), u"0 of 33 done · 1 to come again"_s);
+        QCOMPARE(w->Feedback->line(), u"0 of 33 done · 1 to repeat"_s);
     }
 
     // Exercise 4: the first wrong word is marked whole.
@@ -246,14 +274,32 @@ private Q_SLOTS:
         QTest::newRow("S2 a vowel made long") << 3 << u"Ezek régi épülétek."_s << u"Word 3: only vowel length is wrong."_s
                                               << u"épülétek."_s << "the 3rd word is marked";
         QTest::newRow("S3 the first word left singular") << 3 << u"Ez régi épületek."_s
-                                                         << u"Word 1 is still as in the singular sentence."_s << u"Ez"_s
+                                                         << u"Word 1 is still singular: it changes in the plural sentence too."_s << u"Ez"_s
                                                          << "the 1st word is marked";
         QTest::newRow("S3b a capital letter inside") << 0 << u"Ők Angol fiúk."_s
-                                                     << u"Word 2 stays as in the singular sentence."_s << u"Angol"_s
+                                                     << u"Word 2 does not change: keep it as in the singular sentence."_s << u"Angol"_s
                                                      << "the 2nd word is marked";
-        QTest::newRow("S0 the question mark missing, after the tidying") << 1 << u"kik ezek a lányok"_s
-                                                                         << u"Word 4 is not right yet."_s << u"lányok."_s
-                                                                         << "the 4th word is marked";
+        QTest::newRow("S0c the question mark missing, after the tidying") << 1 << u"kik ezek a lányok"_s
+                                                                          << u"Word 4: look at the punctuation mark."_s
+                                                                          << u"lányok."_s << "the 4th word is marked";
+        QTest::newRow("S1e an empty box and Enter") << 4 << u""_s
+                                                    << u"Type the whole sentence in the plural, then press Enter."_s
+                                                    << u"."_s << "the 1st word is marked";
+        QTest::newRow("S4 lányek") << 1 << u"Kik ezek a lányek?"_s
+                                  << u"Word 4: vowel harmony: this word takes a suffix with a back vowel."_s
+                                  << u"lányek?"_s << "the 4th word is marked";
+        QTest::newRow("S4 fotelök") << 4 << u"Azok a fotelök kényelmesek."_s
+                                    << u"Word 3: front or back is right, but the linking vowel is not ö here."_s
+                                    << u"fotelök"_s << "the 3rd word is marked";
+        QTest::newRow("S5 vagytok for vagyunk") << 5 << u"Mi magyar diákok vagytok."_s
+                                                << u"Word 4: this is the \"ti\" form; the sentence needs the \"mi\" form."_s
+                                                << u"vagytok."_s << "the 4th word is marked";
+        QTest::newRow("S5 vagy for vagytok") << 6 << u"Ti német orvosok vagy."_s
+                                             << u"Word 4: this is the \"te\" form; the sentence needs the \"ti\" form."_s
+                                             << u"vagy."_s << "the 4th word is marked";
+        QTest::newRow("S0b cut short") << 2 << u"Milyenek az új szállodá?"_s
+                                       << u"Word 4: something is missing after the marked letter."_s << u"á"_s
+                                       << "the 4th word is marked";
         // clang-format on
     }
     void sentenceDrill()
@@ -286,7 +332,7 @@ private Q_SLOTS:
 
         typeKeys(w->Text2, u" "_s);
         QCOMPARE(markedBoxes(w), QStringList());
-        QCOMPARE(w->Feedback->line(), u"0 of 7 done · 1 to come again"_s);
+        QCOMPARE(w->Feedback->line(), u"0 of 7 done · 1 to repeat"_s);
     }
 
     // The gap-fill texts: the mark in the gap, or in exercise 2's word box before the last gap.
@@ -314,11 +360,26 @@ private Q_SLOTS:
                                        << "o";
         QTest::newRow("G3b nem drága + k") << ex2 << 0 << 15 << u"k"_s << u""_s
                                            << u"Before a suffix, the word's final a becomes long: á."_s << "Text2" << "a";
+        QTest::newRow("G1b the last gap: the mark in the gap typed into") << ex2 << 0 << 15 << u"drágák"_s << u""_s
+                                                   << u"Type only the ending here: the word is already before the gap."_s
+                                                   << "Text1(15)" << "d";
+        QTest::newRow("G0b exercise 2, gap 2 cut short") << ex2 << 0 << 1 << u"o"_s << u""_s
+                                                        << u"Something is missing after the marked letter."_s
+                                                        << "Text1(1)" << "o";
+        QTest::newRow("G0b exercise 5, gap 1 cut short") << ex5 << 0 << 0 << u"vagyo"_s << u""_s
+                                                        << u"Something is missing after the marked letter."_s
+                                                        << "Text1(0)" << "o";
+        QTest::newRow("G6 vagy in an én row") << ex5 << 0 << 0 << u"vagy"_s << u""_s
+                                              << u"This is the \"te\" form; this row needs the \"én\" form."_s
+                                              << "Text1(0)" << "y";
+        QTest::newRow("G0b exercise 6, mi, gap 5 cut short") << ex6 << 3 << 4 << u"dolgozun"_s << u""_s
+                                                            << u"Something is missing after the marked letter."_s
+                                                            << "Text1(4)" << "n";
         QTest::newRow("G4 W8 the last gap") << ex2 << 0 << 15 << u"ak"_s << u"nem drágá"_s
                                             << u"After this word's final vowel the plural is just -k."_s << "Text1(15)"
                                             << "a";
         QTest::newRow("G6 lakik left in an én row") << ex5 << 0 << 1 << u"lakik"_s << u""_s
-                                                    << u"This is still the \"ő\" form; this row needs the \"én\" form."_s
+                                                    << u"This is the \"ő\" form; this row needs the \"én\" form."_s
                                                     << "Text1(1)" << "i";
         QTest::newRow("G7 lakok") << ex5 << 0 << 1 << u"lakok"_s << u""_s
                                   << u"Here the én form of a verb in -ik ends in -m."_s << "Text1(1)" << "k";
@@ -417,7 +478,7 @@ private Q_SLOTS:
             enter(w->Text2);
             if (!w->Command2->isEnabled())
                 break;
-            // A right answer gets no line of its own: the progress, with the words still to come again.
+            // A right answer gets no line of its own: the progress, with the words still to repeat.
             const WordDrillState after = w->run();
             int comeAgain = 0;
             for (const QString& wrongWord : wrongWords)
@@ -568,19 +629,26 @@ private Q_SLOTS:
             u"Your answer differs from the right one at the marked letter."_s,
             u"The plural sentence has 10 words; yours has 1000."_s,
             u"Word 1000: only vowel length is wrong."_s,
-            u"Word 1000 is still as in the singular sentence."_s,
-            u"Word 1000 stays as in the singular sentence."_s,
+            u"Word 1000 is still singular: it changes in the plural sentence too."_s,
+            u"Word 1000 does not change: keep it as in the singular sentence."_s,
             u"Word 1000 is not right yet."_s,
+            u"Type the whole sentence in the plural, then press Enter."_s,
+            u"Word 1000: before the linking vowel of the plural, the long á of the last syllable becomes short."_s,
+            u"Word 1000: vowel harmony: after the rounded ö of this word, the linking vowel is rounded too."_s,
+            u"Word 1000: this is the \"ti\" form; the sentence needs the \"ők\" form."_s,
+            u"Word 1000: something is missing after the marked letter."_s,
+            u"Word 1000: look at the punctuation mark."_s,
+            u"Something is missing after the marked letter."_s,
             u"This gap takes nothing: leave it empty and press Enter."_s,
             u"Type only the ending here: the word is already before the gap."_s,
             u"This gap needs a verb form."_s,
             u"This is the \"ők\" form; the text needs the \"ők\" form."_s,
-            u"This is still the \"ő\" form; this row needs the \"én\" form."_s,
+            u"This is the \"te\" form; this row needs the \"én\" form."_s,
             u"Here the én form of a verb in -ik ends in -m."_s,
             u"Vowel harmony: this verb takes an ending with a front vowel."_s,
             u"Vowel harmony: after the rounded ő of this verb, the ending's vowel is rounded too."_s,
             u"After a verb ending in s, sz or z, the te form ends in -ol, -el or -öl."_s,
-            u"135 of 135 done · 135 to come again"_s,
+            u"135 of 135 done · 135 to repeat"_s,
             u"19 of 19 gaps done"_s,
             u"Run done: all 135 right, none of them ever wrong."_s,
             u"All 19 gaps done, none of them ever wrong."_s,

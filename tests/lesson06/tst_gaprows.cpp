@@ -150,6 +150,35 @@ private Q_SLOTS:
         }
     }
 
+    // Exercise 5: every verb row carries its form in the exercise's other person ("te" in an "én" row,
+    // "én" in a "te" row), for an ending gap the verb before it with that person's ending; the regular
+    // rules make it but for the -ít verb's linking vowel (tanítasz) and the irregular jön and megy.
+    void verbGapsCarryTheOtherPersonsForm()
+    {
+        const auto exception = [](QStringView base, QStringView person) -> QString {
+            if (base == u"tanít" && person == u"te")
+                return QStringLiteral(u"tanítasz");
+            if (base == u"jön" && person == u"én")
+                return QStringLiteral(u"jövök");
+            if (base == u"megy" && person == u"én")
+                return QStringLiteral(u"megyek");
+            return {};
+        };
+        for (int g = 0; g < 19; ++g) {
+            const GapRow& row = verbGaps()[size_t(g)];
+            const QString other = row.person == u"én" ? QStringLiteral("te") : QStringLiteral(u"én");
+            const QString expected =
+                exception(row.base, other).isEmpty() ? formOf(row.base, other) : exception(row.base, other);
+            QVERIFY2(!expected.startsWith(u'?'), qPrintable(at(row.base)));
+            QCOMPARE(at(row.other), expected);
+            QVERIFY(row.other != row.answer);
+            const GapItem item = verbGapItem(g);
+            QCOMPARE(item.otherForms.size(), 1);
+            QCOMPARE(item.otherForms.front().person, other);
+            QCOMPARE(item.otherForms.front().form, expected);
+        }
+    }
+
     // Exercise 6: every gap's form in every person is its base form conjugated; Karin's is the base form
     // (the verb left out where it is "van"), and a gap without a form is left empty.
     void personGapsConjugateTheirBaseForm()

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 // What the program says about an answer the judging has refused: which case of the feedback table
@@ -17,16 +18,22 @@
 // clang-format off
 enum class FeedbackCase {
     // the word drills (1/a, 1/b, 3/a, 3/b), in the order they are tried
-    W1, W1b, W3, W4, W5, W6, W2, W7, W8, W9, W10a, W10, W11, W12, W0,
+    W1, W1b, W3, W4, W5, W6, W2, W7, W8, W9, W10a, W10, W11, W12, W0b, W0,
     // the sentence drill (exercise 4)
-    S1, S2, S3, S3b, S0,
+    S1e, S1, S2, S4, S5, S3, S3b, S0b, S0c, S0,
     // the gap-fill texts (exercises 2, 5 and 6)
-    G1, G1b, G2, G3, G3b, G4, G5, G6, G7, G8, G8b, G9, G0,
+    G1, G1b, G2, G3, G3b, G4, G5, G6, G7, G8, G8b, G9, G0b, G0,
 };
 // clang-format on
 
 // The case's short name as the feedback table writes it: "W1b", "S0", "G8b".
 QString caseName(FeedbackCase c);
+
+// The name of the rule a case stands for, as the summary of a run groups its wrong items under it:
+// "vowel harmony" for W9, W11 and G8, "person" for S5, G5 and G6, "other" for W0, W0b, S0, S0b, G0 and
+// G0b (the group that always comes last). S4 and G4 have no name of their own (they apply a row of the
+// word drill): ruleName(const Diagnosis&) gives that row's; alone they are "other".
+QString ruleName(FeedbackCase c);
 
 // The box a place is in.
 enum class FeedbackBox {
@@ -41,7 +48,8 @@ enum class FeedbackBox {
 // ends included), or for exercise 4 the first wrong word. index and length count UTF-16 code units of
 // that text and cover whole characters (a surrogate pair, a letter with its combining marks, the whole
 // word in exercise 4); index + length never passes the end. When the typed text is the beginning of the
-// expected one, the place is its last character. An empty box has the place 0 with length 0.
+// expected one, the place is its last character; in exercise 4, when the wrong word is the beginning of
+// the expected one (S0b), the place is that word's last letter. An empty box has the place 0 with length 0.
 struct FeedbackPlace
 {
     FeedbackBox box = FeedbackBox::Word;
@@ -55,7 +63,14 @@ struct Diagnosis
     FeedbackCase rule = FeedbackCase::W0;
     QString line; // the line shown, braces filled
     FeedbackPlace place;
+    // S4 and G4: the word drill's row they apply (W3 to W10a inside the sentence, W7 to W10a in the gap);
+    // for every other case the rule itself.
+    FeedbackCase wordRule = FeedbackCase::W0;
 };
+
+// The name of the rule the diagnosis names, for the summary of a run: ruleName(d.rule), and for S4 and
+// G4 the name of their word drill row ("vowel harmony" for a W9 inside the sentence).
+QString ruleName(const Diagnosis& d);
 
 // --- the word drills ---
 
@@ -87,13 +102,21 @@ std::optional<Diagnosis> diagnoseWord(const WordItem& item, const WordBoxes& box
 
 // --- the sentence drill ---
 
+// The persons of a verb's forms, in the order sentence rows list them.
+inline constexpr std::array<const char16_t*, 6> verbPersons{u"én", u"te", u"ő", u"mi", u"ti", u"ők"};
+
 struct SentenceItem
 {
     QString singular;     // the sentence on show
     QStringList accepted; // its accepted plurals, the bank's own first
+    // The six forms of the plural sentence's verb in the persons of verbPersons (én, te, ő, mi, ti, ők);
+    // empty for a sentence without a verb.
+    QStringList verbForms = {};
 };
 
-// typed is the tidied sentence, as it stands in the entry box. Nothing when it is an accepted plural.
+// typed is the tidied sentence, as it stands in the entry box; asTyped what the box held before the
+// tidying (the same as typed when it was not tidied). Nothing when typed is an accepted plural.
+std::optional<Diagnosis> diagnoseSentence(const SentenceItem& item, const QString& typed, const QString& asTyped);
 std::optional<Diagnosis> diagnoseSentence(const SentenceItem& item, const QString& typed);
 
 // --- the gap-fill texts ---
@@ -117,10 +140,12 @@ struct GapItem
     int exercise = 2; // 2, 5 or 6
     GapKind kind = GapKind::Suffix;
     QString answer;
-    QString before;               // the word right before the gap: "diák", "bérel"
-    QString person;               // verbs: the person the gap asks for, "én", "te", ..., "ő" for Karin
-    QString baseForm;             // verbs: the third person singular form (Karin's, what exercise 5's Start writes)
-    QList<PersonForm> otherForms; // exercise 6: the other persons' forms of this gap
+    QString before;   // the word right before the gap: "diák", "bérel"
+    QString person;   // verbs: the person the gap asks for, "én", "te", ..., "ő" for Karin
+    QString baseForm; // verbs: the third person singular form (Karin's, what exercise 5's Start writes)
+    // Exercise 6: the other persons' forms of this gap. Exercise 5: the whole form of the other person the
+    // exercise asks for ("te" in an "én" row, "én" in a "te" row; an ending gap's too, word and ending).
+    QList<PersonForm> otherForms;
     // Exercise 2's last gap, judged together with the word box before it: the word as Start writes it
     // ("nem drága") and as it must read before the suffix ("nem drágá"). Empty for every other gap.
     QString wordShown;

@@ -54,7 +54,7 @@ public:
     void endRun();
 
     // The run's line for the window's Feedback label: empty before the first Start and after Change;
-    // during a run its progress ("12 of 33 done · 3 to come again"); after its end its summary.
+    // during a run its progress ("12 of 33 done · 3 to repeat"); after its end its summary.
     QString runLine() const;
     // The items of this run answered wrong at least once, in the order they came, each once.
     const QList<int>& wrongItems() const { return wrongOnes; }

@@ -16,8 +16,9 @@
 // personal ending, or nothing (after an attributive adjective; "van" left out in the third person).
 
 // One gap of exercise 2 or 5: the word right before it in the text (its place), its answer, its kind and,
-// for a verb, the verb's base form (third person singular) and the person of the answer. Start writes the
-// base form into a prefilled gap.
+// for a verb, the verb's base form (third person singular), the person of the answer and the whole form
+// in the exercise's other person ("te" in an "én" row, "én" in a "te" row; for an ending gap the verb
+// before it with that person's ending). Start writes the base form into a prefilled gap.
 struct GapRow
 {
     QStringView before;
@@ -26,6 +27,7 @@ struct GapRow
     QStringView base = {};
     QStringView person = {};
     bool prefilled = false;
+    QStringView other = {};
 };
 
 // Exercise 2's 16 gaps, in the order of their numbers. Gap 15's "k" is what Solution shows; the gap

@@ -9,7 +9,7 @@
 // The lines that show a run's progress and sum it up at its end. Lists of items keep the order in which
 // the items came, each once, however often it was answered wrong.
 
-// During a run of a word or sentence drill: "12 of 33 done · 3 to come again", the part after the dot
+// During a run of a word or sentence drill: "12 of 33 done · 3 to repeat", the part after the dot
 // left out while toComeAgain is 0.
 QString progressLine(int done, int goal, int toComeAgain);
 

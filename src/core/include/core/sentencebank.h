@@ -13,12 +13,17 @@
 constexpr int sentenceCount = 21;
 using Sentences = std::array<QString, sentenceCount>;
 
-// One sentence of exercise 4: the singular shown, its plural, and a second accepted plural where there is one.
+// The present tense of a verb in the six persons of verbPersons (core/diagnosis.h): én, te, ő, mi, ti, ők.
+using VerbForms = std::array<QStringView, 6>;
+
+// One sentence of exercise 4: the singular shown, its plural, a second accepted plural where there is one,
+// and where the plural has a verb, that verb's forms in every person (the plural's is one of them).
 struct SentenceRow
 {
     QStringView singular;
     QStringView plural;
     QStringView second = {};
+    VerbForms verb = {};
 };
 // The 21 sentences in bank order.
 std::span<const SentenceRow, sentenceCount> sentenceBank();
@@ -42,6 +47,6 @@ SentenceRange sentenceRange(int plus);
 // accepted form (index 4 also takes "Azok a fotelok kényelmesek.").
 bool isRightPlural(const Sentences& plurals, int item, const QString& typed);
 
-// Sentence item as the diagnosis of a wrong answer sees it: the singular shown and its accepted plurals,
-// the bank's own first.
+// Sentence item as the diagnosis of a wrong answer sees it: the singular shown, its accepted plurals (the
+// bank's own first) and the forms of its verb.
 SentenceItem sentenceItem(int item);

@@ -37,4 +37,5 @@ private:
     void showSentence(const QString& sentence);
 
     SentenceRun sentences;
+    QString typedBeforeTidying; // what Text2 held when the answer was last judged
 };
