@@ -1,5 +1,5 @@
-// The navigation bar for lessons of any number of rows: lesson 6's windows in lessons of 1, 8, 9 and 13
-// rows (lesson 6's rows over and over). The bar keeps its four columns and wraps into more rows; the
+// The navigation bar for lessons of any number of rows: lesson 6's windows and main menu in lessons of 1,
+// 8, 9 and 13 rows (lesson 6's rows over and over). The bar keeps its four columns and wraps into more rows; the
 // window keeps its width and grows in height by a row of the bar for each row after the second; no
 // control overlaps another or reaches out of the window, and no band across the window or down its body
 // is left empty. Lesson 6 itself is the lesson of 8 rows.
@@ -121,11 +121,14 @@ private Q_SLOTS:
     {
         prepareApplication();
         // Lesson 6's window sizes, which every other lesson's windows start from.
-        for (const LessonWindow& window : lesson06().windows) {
+        QStringList names{QStringLiteral("alap")};
+        for (const LessonWindow& window : lesson06().windows)
+            names << window.name;
+        for (const QString& name : names) {
             TestModule t;
-            QWidget* w = t.m.navigation().open(window.name);
+            QWidget* w = t.m.navigation().open(name);
             QVERIFY(w);
-            lessonSizes[window.name] = w->size();
+            lessonSizes[name] = w->size();
         }
     }
     void cleanup() { closeAllWindows(); }
@@ -175,6 +178,32 @@ private Q_SLOTS:
                           .arg(size.height());
 
         faults << faultsOf(w->centralWidget(), w->navButtons);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The main menu has a row for each row of the lesson, 600 twips apart, and End below them.
+    void mainMenuOfEveryLength_data()
+    {
+        QTest::addColumn<int>("count");
+        for (int count : rowCounts)
+            QTest::addRow("%d rows", count) << count;
+    }
+    void mainMenuOfEveryLength()
+    {
+        QFETCH(int, count);
+        const Lesson lesson = lessonOf(count);
+        TestModule t(lesson);
+        auto* menu = qobject_cast<QMainWindow*>(t.m.navigation().open(QStringLiteral("alap")));
+        QVERIFY(menu);
+        QStringList faults;
+        const QSize size = lessonSizes.value(QStringLiteral("alap")) + QSize(0, tw(600) * (count - 8));
+        if (menu->size() != size)
+            faults << QStringLiteral("the menu is %1x%2, not %3x%4")
+                          .arg(menu->width())
+                          .arg(menu->height())
+                          .arg(size.width())
+                          .arg(size.height());
+        faults << faultsOf(menu->centralWidget(), {});
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
