@@ -10,6 +10,8 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include <array>
+
 namespace {
 
 FrameSettings settings()
@@ -27,6 +29,20 @@ FrameSettings settings()
     s.charFocus = FrameSettings::CharFocus::OnShow;
     s.nextPlace = twipsRect(3600, 4560, 1215, 495);
     return s;
+}
+
+// The heading of a variant (0 to 3), as an opener sets it or as a switch inside the window does. They
+// differ in one blank only: a switch to 3/a writes two blanks before "suffixes", an opener one, as
+// the book's two texts stand (the window tests hold both), not a slip to tidy away.
+QString variantHeading(int variant, bool switched)
+{
+    static const std::array<QString, 4> headings{QStringLiteral("1/a. Put in the correct plural suffixes:"),
+                                                 QStringLiteral("1/b. Put in the correct plural suffixes:"),
+                                                 QStringLiteral("3/a. Put in the correct suffixes:"),
+                                                 QStringLiteral("3/b. Put in the correct suffixes:")};
+    if (switched && variant == 2)
+        return QStringLiteral("3/a. Put in the correct  suffixes:");
+    return headings[variant];
 }
 
 } // namespace
@@ -95,32 +111,20 @@ QString ex06d1::captionSuffix() const
 
 void ex06d1::openedAs(int variant)
 {
-    // 3/a's heading has two blanks before "suffixes" and 3/b's one: the book's text as it stands (the
-    // window tests hold both), not a slip to tidy away.
-    static const std::array<QString, 4> headings{QStringLiteral("1/a. Put in the correct plural suffixes:"),
-                                                 QStringLiteral("1/b. Put in the correct plural suffixes:"),
-                                                 QStringLiteral("3/a. Put in the correct suffixes:"),
-                                                 QStringLiteral("3/b. Put in the correct suffixes:")};
     navButtons[exerciseOfVariant(variant)]->setEnabled(false);
-    Label2->setText(headings[variant]);
+    Label2->setText(variantHeading(variant, false));
     showBadge(variant);
 }
 
 void ex06d1::switchVariant(int variant)
 {
-    // 3/a's heading has two blanks before "suffixes" and 3/b's one: the book's text as it stands (the
-    // window tests hold both), not a slip to tidy away.
-    static const std::array<QString, 4> headings{QStringLiteral("1/a. Put in the correct plural suffixes:"),
-                                                 QStringLiteral("1/b. Put in the correct plural suffixes:"),
-                                                 QStringLiteral("3/a. Put in the correct  suffixes:"),
-                                                 QStringLiteral("3/b. Put in the correct suffixes:")};
     fals();
     if (variant < 2)
         Label3->hide();
     module().drill = variant;
     Change();
     showBadge(variant);
-    Label2->setText(headings[variant]);
+    Label2->setText(variantHeading(variant, true));
     navButtons[exerciseOfVariant(variant)]->setEnabled(false);
 }
 

@@ -10,9 +10,6 @@
 
 namespace {
 
-// The tables take their sizes from what they hold (std::to_array): each window's navigation names must be
-// as many as the rows, or the lesson does not build.
-
 struct Row
 {
     const char16_t* caption;
@@ -49,22 +46,11 @@ constexpr auto rows = std::to_array<Row>({
 });
 // clang-format on
 
-using NavNames = std::array<const char16_t*, rows.size()>;
-
 struct Window
 {
     const char16_t* name;
     LessonWindow::Maker make;
-    NavNames navNames; // one for each row, in the order of the rows
 };
-
-// A window's navigation names, as many as there are rows.
-template<std::size_t N>
-constexpr NavNames navNames(const char16_t* const (&names)[N])
-{
-    static_assert(N == rows.size(), "every window names one navigation button for each row of the lesson");
-    return std::to_array(names);
-}
 
 template<class W>
 ExerciseWindow* make(Module1& module)
@@ -72,21 +58,31 @@ ExerciseWindow* make(Module1& module)
     return new W(module);
 }
 
-// Every window names its navigation buttons in its own way.
 // clang-format off
-const auto windows = std::to_array<Window>({
-    {u"ex06d1", make<ex06d1>, navNames({
-        u"Command10", u"Command5", u"Command13", u"Command6", u"Command7", u"Command15", u"Command8", u"Command14"})},
-    {u"ex06d2", make<ex06d2>, navNames({
-        u"Command5", u"Command6", u"Command9", u"Command7", u"Command8", u"Command11", u"Command12", u"Command13"})},
-    {u"ex06d4", make<ex06d4>, navNames({
-        u"Command10", u"Command5", u"Command13", u"Command6", u"Command7", u"Command12", u"Command8", u"Command14"})},
-    {u"ex06d5", make<ex06d5>, navNames({
-        u"Command5", u"Command6", u"Command7", u"Command8", u"Command11", u"Command12", u"Command14", u"Command13"})},
-    {u"ex06d6", make<ex06d6>, navNames({
-        u"Command5", u"Command6", u"Command7", u"Command8", u"Command11", u"Command12", u"Command13", u"Command14"})},
+constexpr auto windows = std::to_array<Window>({
+    {u"ex06d1", make<ex06d1>},
+    {u"ex06d2", make<ex06d2>},
+    {u"ex06d4", make<ex06d4>},
+    {u"ex06d5", make<ex06d5>},
+    {u"ex06d6", make<ex06d6>},
+});
+
+// Every window names the navigation buttons in its own way: one line for each row, in the order of the
+// rows, with the row's button in each window, in the order of the windows above. A row added without a
+// line here has buttons of the common name (Lesson::navName).
+constexpr auto navNames = std::to_array<std::array<const char16_t*, windows.size()>>({
+    //  ex06d1        ex06d2        ex06d4        ex06d5        ex06d6
+    {u"Command10", u"Command5",  u"Command10", u"Command5",  u"Command5"},  // &1a
+    {u"Command5",  u"Command6",  u"Command5",  u"Command6",  u"Command6"},  // 1&b
+    {u"Command13", u"Command9",  u"Command13", u"Command7",  u"Command7"},  // &2
+    {u"Command6",  u"Command7",  u"Command6",  u"Command8",  u"Command8"},  // 3&a
+    {u"Command7",  u"Command8",  u"Command7",  u"Command11", u"Command11"}, // &3b
+    {u"Command15", u"Command11", u"Command12", u"Command12", u"Command12"}, // &4
+    {u"Command8",  u"Command12", u"Command8",  u"Command14", u"Command13"}, // &5
+    {u"Command14", u"Command13", u"Command14", u"Command13", u"Command14"}, // &6
 });
 // clang-format on
+static_assert(navNames.size() <= rows.size(), "a line of navigation names for a row the lesson does not have");
 
 Lesson build()
 {
@@ -97,11 +93,13 @@ Lesson build()
                             QString::fromUtf16(r.window), QString::fromUtf16(r.instruction),
                             QString::fromUtf16(r.description), QString::fromUtf16(r.menuButton),
                             QString::fromUtf16(r.menuLabel), r.labelOpens});
-    for (const Window& w : windows) {
-        QStringList names;
-        for (const char16_t* name : w.navNames)
-            names.append(QString::fromUtf16(name));
-        lesson.windows.append({QString::fromUtf16(w.name), w.make, names});
+    for (const Window& w : windows)
+        lesson.windows.append({QString::fromUtf16(w.name), w.make});
+    for (const auto& line : navNames) {
+        QHash<QString, QString> names;
+        for (std::size_t w = 0; w < windows.size(); ++w)
+            names.insert(QString::fromUtf16(windows[w].name), QString::fromUtf16(line[w]));
+        lesson.navNames.append(names);
     }
     return lesson;
 }

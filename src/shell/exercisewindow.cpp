@@ -14,6 +14,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, const QFont& f)
@@ -21,14 +23,6 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
     QPushButton* button = ::makeButton(parent, name, caption);
     button->setFont(f);
     return button;
-}
-
-// The navigation bar: two rows of buttons from 6840 to the right, 600 twips apart; eight exercises put
-// four in each row.
-QRect navPlace(int index, int count)
-{
-    const int columns = (count + 1) / 2;
-    return twipsRect(6840 + 600 * (index % columns), 480 * (index / columns), 615, 495);
 }
 
 } // namespace
@@ -61,12 +55,10 @@ ExerciseWindow::ExerciseWindow(Module1& module, FrameSettings settings)
 
     const QFont navFont = uiFont(QStringLiteral("MS Sans Serif"), 13.5, true);
     const Lesson& lesson = m.lesson();
-    const LessonWindow* self = lesson.window(s.name);
-    Q_ASSERT(self && self->navNames.size() == lesson.count());
     for (int i = 0; i < lesson.count(); ++i) {
         const LessonRow& row = lesson.rows[i];
-        QPushButton* button = makeButton(area, self ? self->navNames.value(i) : QString(), row.caption, navFont);
-        place(button, navPlace(i, lesson.count()));
+        QPushButton* button = makeButton(area, lesson.navName(i, s.name), row.caption, navFont);
+        place(button, NavigationBar::place(i));
         connect(button, &QPushButton::clicked, this, [this, i] { navigate(i); });
         button->setAccessibleDescription(QStringLiteral("Go to exercise ") + row.number);
         // The window's own exercise has no action; the word drill disables the variant it runs.
@@ -147,7 +139,22 @@ void ExerciseWindow::setTabChain(const QList<QWidget*>& controls)
 
 void ExerciseWindow::finishLayout()
 {
-    setContentSize(area, 9210, 5880);
+    // A navigation bar of more than two rows pushes everything below the top bar down (once).
+    const int shift = NavigationBar::bodyShift(m.lesson().count());
+    if (!bodyShifted && shift > 0) {
+        const QList<QWidget*> top{Command1, Command4, Command3, Label4};
+        for (QWidget* control : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (top.contains(control) || navButtons.contains(control))
+                continue;
+            const QRect given = givenPlace(control);
+            if (given.isNull())
+                control->move(control->pos() + QPoint(0, tw(shift)));
+            else
+                place(control, given.translated(0, tw(shift)));
+        }
+    }
+    bodyShifted = true;
+    setContentSize(area, std::max(9210, NavigationBar::right), 5880 + shift);
     adjustSize();
 }
 

@@ -23,3 +23,9 @@ const LessonWindow* Lesson::wordDrill() const
             return window(row.window);
     return nullptr;
 }
+
+QString Lesson::navName(int row, const QString& window) const
+{
+    const QString own = navNames.value(row).value(window);
+    return own.isEmpty() ? QStringLiteral("Nav") + QString::number(row + 1) : own;
+}

@@ -6,6 +6,7 @@
 #include "shell/lesson.h"
 #include "shell/module1.h"
 #include "shell/sobre.h"
+#include "ui/twips.h"
 
 #include <QApplication>
 #include <QPixmapCache>
@@ -222,4 +223,15 @@ void Navigation::whenNoBox(QWidget* window, std::function<void()> step)
         return;
     }
     waitingSteps.append({window, std::move(step)});
+}
+
+QRect NavigationBar::place(int index)
+{
+    return twipsRect(6840 + 600 * (index % columns), 480 * (index / columns), 615, 495);
+}
+
+int NavigationBar::bodyShift(int count)
+{
+    const int rows = (count + columns - 1) / columns;
+    return 480 * std::max(0, rows - 2);
 }

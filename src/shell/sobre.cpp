@@ -96,10 +96,10 @@ sobre::sobre(Module1& module) : QWidget(nullptr, Qt::Window), m(module)
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(800);
     Timer1.setSingleShot(true);
-    connect(&Timer1, &QTimer::timeout, this, [this] { m.navigation().open(QStringLiteral("alap"), this); });
+    connect(&Timer1, &Ticker::timeout, this, [this] { m.navigation().open(QStringLiteral("alap"), this); });
     Timer2.setObjectName(QStringLiteral("Timer2"));
     Timer2.setInterval(700);
-    connect(&Timer2, &QTimer::timeout, this, &sobre::animate);
+    connect(&Timer2, &Ticker::timeout, this, &sobre::animate);
 
     setContentSize(this, 5445, 3405);
 }

@@ -1,6 +1,7 @@
-// The answer tables of exercises 2 and 5 and the persons of exercise 6, without a window: their sizes, and
-// what the grammar of each exercise says about them, so that an entry that slipped to another gap, a
-// person's row copied from another or a bank left unfilled shows.
+// The answer tables of exercises 2 and 5 and the persons of exercise 6, without a window: what the grammar
+// of each exercise says about them, so that an entry that slipped to another gap, a person's row copied
+// from another or a bank left unfilled shows. (The sizes of the tables of gaps and of persons are part of
+// their types; the base forms, which are not, must be one for each whole-form gap.)
 #include "core/gapbanks.h"
 #include "core/gaprules.h"
 
@@ -28,14 +29,6 @@ class TestGapBanks : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void sizes()
-    {
-        QCOMPARE(pluralSuffixes().size(), 16u);
-        QCOMPARE(verbAnswers().size(), 19u);
-        QCOMPARE(verbBaseForms().size(), 9u);
-        QCOMPARE(persons().size(), 6u);
-    }
-
     // Exercise 2: nothing after an attributive adjective; elsewhere a plural suffix, "k" after its linking
     // vowel. The last gap's suffix is the one Solution shows.
     void pluralSuffixesFollowTheSentences()

@@ -506,7 +506,7 @@ private Q_SLOTS:
             for (int r = 0; r < lesson.count(); ++r) {
                 const LessonRow& row = lesson.rows[r];
                 if (row.window != window || row.variant > 0)
-                    out.append(lesson.window(window)->navNames.value(r));
+                    out.append(lesson.navName(r, window));
             }
             return out;
         };

@@ -25,10 +25,17 @@ private Q_SLOTS:
                      qPrintable(row.number + QStringLiteral(" opens no window of the lesson")));
         for (const LessonWindow& window : lesson.windows) {
             QVERIFY2(window.make, qPrintable(window.name));
-            QCOMPARE(window.navNames.size(), lesson.count());
             const bool opened = std::any_of(lesson.rows.cbegin(), lesson.rows.cend(),
                                             [&](const LessonRow& row) { return row.window == window.name; });
             QVERIFY2(opened, qPrintable(window.name + QStringLiteral(" is opened by no row")));
+        }
+        // The navigation names: every button of lesson 6 is named in every window, and only windows of the
+        // lesson are named.
+        QCOMPARE(lesson.navNames.size(), lesson.count());
+        for (const QHash<QString, QString>& names : lesson.navNames) {
+            QCOMPARE(names.size(), lesson.windows.size());
+            for (auto it = names.cbegin(); it != names.cend(); ++it)
+                QVERIFY2(lesson.window(it.key()), qPrintable(it.key() + QStringLiteral(" is no window of the lesson")));
         }
         for (int variant = 0; variant < 4; ++variant) {
             const int row = lesson.rowOfVariant(variant);
@@ -64,7 +71,7 @@ private Q_SLOTS:
         QVERIFY2(twice.isEmpty(), qPrintable(twice.join(u' ')));
         if (auto* exercise = qobject_cast<ExerciseWindow*>(w))
             for (int r = 0; r < lesson06().count(); ++r)
-                QCOMPARE(exercise->navButtons[r]->objectName(), lesson06().window(window)->navNames[r]);
+                QCOMPARE(exercise->navButtons[r]->objectName(), lesson06().navName(r, window));
     }
 };
 

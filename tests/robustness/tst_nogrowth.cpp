@@ -32,11 +32,9 @@
 
 namespace {
 
-#ifdef LUMBO_UNDER_ASAN
+// After the warm-up every round counts the objects, so a round that leaves an object behind fails at
+// once; the memory allowances are so much a round (below), so that fewer rounds find as small a leak.
 constexpr int defaultRounds = 100;
-#else
-constexpr int defaultRounds = 300;
-#endif
 constexpr int warmUp = 10;
 
 // What is alive: top-level widgets, and every object below them or below the application.
@@ -190,11 +188,21 @@ private Q_SLOTS:
         const long grown = residentKiB() - memoryBefore;
         const long heapGrown = heapKiB() - heapBefore;
         qInfo("%s: resident memory %+ld KiB, heap %+ld KiB over %d rounds", qPrintable(name), grown, heapGrown, rounds);
-        // A window that stayed behind, or only its texts, costs far more than this in a few hundred
-        // rounds; the allowances leave room for Qt's font and text-layout caches and the allocator.
-        QVERIFY2(heapGrown < (pixmapCache ? 3072 : 1024),
-                 qPrintable(QStringLiteral("the heap grew by %1 KiB").arg(heapGrown)));
-        QVERIFY2(grown < 4096, qPrintable(QStringLiteral("resident memory grew by %1 KiB").arg(grown)));
+        // A window that stayed behind, or only its texts, costs far more than this. The allowances are a
+        // round's share of 1 MiB of heap (3 MiB with the cache on) and 4 MiB resident in 300 rounds: a leak
+        // of about 3.5 kB a round (10.5 kB with the cache on) fails, however many rounds run; the fixed
+        // part, Qt's font and text-layout caches and the allocator, stays below 100 KiB.
+        const long heapAllowed = (pixmapCache ? 3072 : 1024) * long(rounds) / 300;
+        const long residentAllowed = 4096 * long(rounds) / 300;
+        QVERIFY2(heapGrown < heapAllowed, qPrintable(QStringLiteral("the heap grew by %1 KiB in %2 rounds, %3 allowed")
+                                                         .arg(heapGrown)
+                                                         .arg(rounds)
+                                                         .arg(heapAllowed)));
+        QVERIFY2(grown < residentAllowed,
+                 qPrintable(QStringLiteral("resident memory grew by %1 KiB in %2 rounds, %3 allowed")
+                                .arg(grown)
+                                .arg(rounds)
+                                .arg(residentAllowed)));
 #endif
     }
 };

@@ -23,44 +23,80 @@ struct HideCounter : QObject
         return false;
     }
 };
+// The shared texts as the program's documents write them (copied from there, not from module1.cpp), each
+// with the variable that holds it, so that a failure names the text that is wrong.
+struct SharedText
+{
+    const char* name;
+    QString Module1::*field;
+    const char16_t* text;
+};
+// clang-format off
+const SharedText sharedTexts[] = {
+    {"msgFullStop", &Module1::msgFullStop, u"Don't forget to use a full stop at the end of the sentence."},
+    {"title", &Module1::title, u"  Lumbó!  ---  6. lecke"},
+    {"msgWrong", &Module1::msgWrong, u"Sorry, it's wrong. Try again. Pay attention to the spelling too."},
+    {"msgCapital", &Module1::msgCapital, u"Attention to capital letters!"},
+    {"msgDone", &Module1::msgDone,
+     u"This exercise has been accomplished. If you want to restart it, click on the \"Restart\" button."},
+    {"msgSolution", &Module1::msgSolution, u"The correct solution is:"},
+};
+// clang-format on
 } // namespace
 
 #include <algorithm>
+#include <iterator>
 
 class TestModule1 : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void textsSetsCaptionAndMessages()
+    // Each shared text, in a fresh module (before any window has loaded) and after texts() has run again
+    // over a title that carried a window's suffix.
+    void sharedTextsHold_data()
     {
-        TestModule t;
-        t.m.title = QStringLiteral("old: 4.");
-        t.m.drill = 3;
-        t.m.seen = 1;
-        t.m.texts();
-        QCOMPARE(t.m.title, QStringLiteral(u"  Lumbó!  ---  6. lecke"));
-        QCOMPARE(t.m.msgWrong, QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too."));
-        QCOMPARE(t.m.msgCapital, QStringLiteral("Attention to capital letters!"));
-        QCOMPARE(t.m.msgDone, QStringLiteral("This exercise has been accomplished. If you want to restart it, "
-                                             "click on the \"Restart\" button."));
-        QCOMPARE(t.m.msgFullStop, QStringLiteral("Don't forget to use a full stop at the end of the sentence."));
-        QCOMPARE(t.m.msgSolution, QStringLiteral("The correct solution is:"));
-        QCOMPARE(t.m.drill, 3);
-        QCOMPARE(t.m.seen, 1);
-        QCOMPARE(t.m.crlf, QStringLiteral("\r\n"));
+        QTest::addColumn<int>("text");
+        QTest::addColumn<bool>("again");
+        for (int i = 0; i < int(std::size(sharedTexts)); ++i) {
+            QTest::addRow("%s, from the start", sharedTexts[i].name) << i << false;
+            QTest::addRow("%s, after texts()", sharedTexts[i].name) << i << true;
+        }
     }
-
-    void textsHoldBeforeAnyWindowLoads()
+    void sharedTextsHold()
     {
+        QFETCH(int, text);
+        QFETCH(bool, again);
+        const SharedText& expected = sharedTexts[text];
         RecordingMessages messages;
         ScriptedRandom random;
         Module1 m(lesson06(), messages, random, [] {});
-        QCOMPARE(m.crlf, QStringLiteral("\r\n"));
-        QCOMPARE(m.title, QStringLiteral(u"  Lumbó!  ---  6. lecke"));
-        QCOMPARE(m.msgWrong, QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too."));
-        QCOMPARE(m.msgSolution, QStringLiteral("The correct solution is:"));
-        QCOMPARE(m.paragraphs({QStringLiteral("a"), QStringLiteral("b")}), QStringLiteral("a\r\n\r\nb"));
+        if (again) {
+            for (const SharedText& stale : sharedTexts)
+                m.*stale.field = QStringLiteral("stale: 4.");
+            m.texts();
+        }
+        QCOMPARE(m.*expected.field, QString::fromUtf16(expected.text));
+    }
+
+    // What texts() leaves alone, and what the captions are made of.
+    void textsTouchesNothingElse()
+    {
+        TestModule t;
+        t.m.drill = 3;
+        t.m.seen = 1;
+        t.m.answer = QStringLiteral("Az asztalok.");
+        t.m.texts();
+        QCOMPARE(t.m.drill, 3);
+        QCOMPARE(t.m.seen, 1);
+        QCOMPARE(t.m.answer, QStringLiteral("Az asztalok."));
+        QCOMPARE(t.m.crlf, QStringLiteral("\r\n"));
+        // Two blanks, the name and "!", two blanks, three hyphens, two blanks, the lesson's title.
+        const QString blanks(2, u' ');
+        QCOMPARE(t.m.title,
+                 blanks + QStringLiteral(u"Lumbó!") + blanks + QStringLiteral("---") + blanks + lesson06().title);
+        QVERIFY(!t.m.msgSolution.endsWith(u' '));
+        QCOMPARE(t.m.paragraphs({QStringLiteral("a"), QStringLiteral("b")}), QStringLiteral("a\r\n\r\nb"));
     }
 
     void paragraphsHaveOneEmptyLineBetween()

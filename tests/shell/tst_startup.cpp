@@ -2,6 +2,7 @@
 #include "shell/alap.h"
 #include "shell/navigation.h"
 #include "shell/sobre.h"
+#include "shell/ticker.h"
 #include "support/testmodule.h"
 #include "ui/clickablelabel.h"
 
@@ -18,6 +19,20 @@
 
 #include <memory>
 
+namespace {
+// Counts the paint events of the widget it watches.
+struct PaintCounter : QObject
+{
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+} // namespace
+
 class TestStartUp : public QObject
 {
     Q_OBJECT
@@ -27,9 +42,11 @@ private Q_SLOTS:
     // menu is made, and so no image-format plugin is loaded (they cost the main menu a tenth of its time).
     void startUpLoadsNoImagePlugin()
     {
+        Ticker::HeldClock clock;
         TestModule t;
         t.m.navigation().startUp();
-        QTRY_VERIFY_WITH_TIMEOUT(openWindow(QStringLiteral("alap")), 2000);
+        clock.advance(800);
+        QVERIFY(openWindow(QStringLiteral("alap")));
         auto* menu = qobject_cast<QMainWindow*>(openWindow(QStringLiteral("alap")));
         QVERIFY(menu && menu->menuBar());
         QCoreApplication::processEvents();
@@ -76,6 +93,7 @@ private Q_SLOTS:
 
     void splashThenMenuAfter800ms()
     {
+        Ticker::HeldClock clock;
         TestModule t;
         t.m.navigation().startUp();
         QCOMPARE(t.m.crlf, QStringLiteral("\r\n"));
@@ -87,9 +105,10 @@ private Q_SLOTS:
         QVERIFY(!splash->Command1->isVisible());
         QVERIFY(!splash->windowFlags().testFlag(Qt::WindowCloseButtonHint));
         QCOMPARE(splash->Image1->pixmap().toImage(), splash->frames[0]->pixmap().toImage());
-        QTest::qWait(500);
+        clock.advance(799);
         QVERIFY(!openWindow(QStringLiteral("alap")));
-        QTRY_VERIFY_WITH_TIMEOUT(openWindow(QStringLiteral("alap")), 1000);
+        clock.advance(1);
+        QVERIFY(openWindow(QStringLiteral("alap")));
         QTRY_VERIFY(!openWindow(QStringLiteral("sobre")));
         QCOMPARE(t.m.seen, 1);
         QWidget* background = openWindow(QStringLiteral("hatter"));
@@ -102,8 +121,10 @@ private Q_SLOTS:
         QVERIFY(Module1::isTopMost(menu));
     }
 
+    // A frame every 700 ms, for as long as the window is up.
     void animationCyclesThreeFrames()
     {
+        Ticker::HeldClock clock;
         TestModule t;
         t.m.seen = 1;
         t.m.navigation().about();
@@ -113,11 +134,13 @@ private Q_SLOTS:
         for (int i = 0; i < 3; ++i)
             frames[i] = about->frames[i]->pixmap().toImage();
         QVERIFY(frames[0] != frames[1] && frames[1] != frames[2] && frames[0] != frames[2]);
+        QCOMPARE(about->Image1->pixmap().toImage(), frames[0]);
         for (int step = 1; step <= 4; ++step) {
-            about->animate();
+            clock.advance(699);
+            QCOMPARE(about->Image1->pixmap().toImage(), frames[(step - 1) % 3]);
+            clock.advance(1);
             QCOMPARE(about->Image1->pixmap().toImage(), frames[step % 3]);
         }
-        QCOMPARE(about->Timer2.interval(), 700);
         QVERIFY(about->Timer2.isActive());
     }
 
@@ -141,14 +164,19 @@ private Q_SLOTS:
 
     void aboutDuringTheSplashStopsTheTimer()
     {
+        Ticker::HeldClock clock;
         TestModule t;
         t.m.navigation().startUp();
         t.m.navigation().about();
         auto* about = qobject_cast<sobre*>(openWindow(QStringLiteral("sobre")));
         QVERIFY(about->Command1->isVisible());
-        QTest::qWait(1000);
+        PaintCounter paints;
+        about->installEventFilter(&paints);
+        clock.advance(1000);
         QVERIFY(!openWindow(QStringLiteral("alap")));
         // The splash's hourglass, due at its first paint, does not come over the About window's arrow.
+        QTRY_VERIFY(paints.count > 0);
+        QCoreApplication::processEvents();
         QCOMPARE(about->cursor().shape(), Qt::ArrowCursor);
     }
 
@@ -156,6 +184,7 @@ private Q_SLOTS:
     // the splash's timer waits for it, and then the menu follows.
     void aboutMessageDuringTheSplash()
     {
+        Ticker::HeldClock clock;
         TestModule t;
         t.m.navigation().startUp();
         auto* splash = qobject_cast<sobre*>(openWindow(QStringLiteral("sobre")));
@@ -165,7 +194,7 @@ private Q_SLOTS:
         bool menuWhileOpen = true;
         t.messages.onShow = [&](const RecordingMessages::Shown&) {
             // Read for longer than the splash's 800 ms, deferred deletes included.
-            QTest::qWait(1200);
+            clock.advance(1200);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             splashWhileOpen = alive && alive->isVisible();
             menuWhileOpen = openWindow(QStringLiteral("alap")) != nullptr;
@@ -184,6 +213,7 @@ private Q_SLOTS:
     // make itself is refused during the splash. The About window closes.
     void splashRefusesAClose()
     {
+        Ticker::HeldClock clock;
         TestModule t;
         t.m.navigation().startUp();
         QPointer<QWidget> splash = openWindow(QStringLiteral("sobre"));
@@ -191,7 +221,8 @@ private Q_SLOTS:
         QVERIFY(!splash->close());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(splash && splash->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(openWindow(QStringLiteral("alap")), 2000);
+        clock.advance(800);
+        QVERIFY(openWindow(QStringLiteral("alap")));
         QTRY_VERIFY(splash.isNull());
 
         t.m.navigation().about();

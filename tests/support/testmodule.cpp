@@ -3,7 +3,9 @@
 #include "lesson06/lesson06.h"
 #include "shell/navigation.h"
 
-TestModule::TestModule() : m(lesson06(), messages, random, [this] { ++quits; })
+TestModule::TestModule() : TestModule(lesson06()) {}
+
+TestModule::TestModule(const Lesson& lesson) : m(lesson, messages, random, [this] { ++quits; })
 {
     prepareApplication();
 }

@@ -7,11 +7,12 @@
 
 #include <QPointer>
 
-// A fresh Module1 for one test that runs lesson 6, with recording messages, scripted chance and a quit that only
-// counts. It closes every window it leaves behind when it goes.
+// A fresh Module1 for one test that runs lesson 6 (or the lesson given, which must outlive it), with recording
+// messages, scripted chance and a quit that only counts. It closes every window it leaves behind when it goes.
 struct TestModule
 {
     TestModule();
+    explicit TestModule(const Lesson& lesson);
     ~TestModule();
 
     RecordingMessages messages;

@@ -111,5 +111,6 @@ private:
     FrameSettings s;
     QWidget* area;
     QWidget* charTarget = nullptr;
+    bool bodyShifted = false;              // finishLayout() has moved the body below a navigation bar of many rows
     QMetaObject::Connection focusTracking; // QApplication::focusChanged, while the window is whole
 };

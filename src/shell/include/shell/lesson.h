@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -21,15 +22,13 @@ struct LessonRow
     bool labelOpens = false; // a click on the menu's instruction opens the exercise as well
 };
 
-// One exercise window of a lesson: how to make it, and the names of its navigation buttons, one for
-// each row of the lesson, in the order of the rows.
+// One exercise window of a lesson: its name and how to make it.
 struct LessonWindow
 {
     using Maker = ExerciseWindow* (*)(Module1&);
 
     QString name; // "ex06d1"
     Maker make = nullptr;
-    QStringList navNames;
 };
 
 // What the shell is handed to run a lesson: its title, its exercises in the order of the menu and of the
@@ -39,10 +38,16 @@ struct Lesson
     QString title; // "6. lecke", the end of the program caption
     QList<LessonRow> rows;
     QList<LessonWindow> windows;
+    // The names of the navigation buttons, declared once for the lesson: for a row, the name its button
+    // has in each window that gives it a name of its own (window name to button name). A row left out,
+    // or a window the row does not mention, calls the button "Nav" and the row's place from 1 ("Nav9").
+    QList<QHash<QString, QString>> navNames;
 
     int count() const { return int(rows.size()); }
     // The row that runs the word drill in this variant, or -1.
     int rowOfVariant(int variant) const;
+    // The name of the navigation button of this row in that window.
+    QString navName(int row, const QString& window) const;
     // The window called name, or nullptr.
     const LessonWindow* window(const QString& name) const;
     // The window that the word-drill variants open, or nullptr.

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPair>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -78,6 +79,20 @@ private:
     QList<QPair<QPointer<QWidget>, std::function<void()>>> waitingSteps; // what waits for a window's box
     const QWidget* closing = nullptr;                                    // the window unload() is closing now
 };
+
+// The navigation bar of the exercise windows, one button for each row of the lesson: four columns from
+// 6840 twips to the right, 600 twips apart, a row of buttons every 480 twips, as many rows as the lesson
+// needs. The first two rows stand beside the top of the window's body; each row after them moves the
+// body down by a row, and the window grows by as much in height, never in width.
+namespace NavigationBar {
+constexpr int columns = 4;
+// The place of the button of this row of the lesson, in pixels.
+QRect place(int index);
+// How far the body of the window moves down for a lesson of count rows, in twips.
+int bodyShift(int count);
+// The right edge of the bar's last column, in twips, whatever the lesson: the least width of the window.
+constexpr int right = 6840 + 600 * (columns - 1) + 615;
+} // namespace NavigationBar
 
 // What the word-drill window does for its opener once it is shown: disable the variant's button, set the
 // heading and, for 3/a and 3/b, show the suffix badge.

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QTimer>
+#include "shell/ticker.h"
+
 #include <QWidget>
 
 #include <array>
@@ -36,8 +37,8 @@ public:
     ClickableLabel* Image2;          // shows the About message
     QPushButton* Command1;           // OK
     std::array<QLabel*, 3> frames{}; // Image3, Image4, Image5: the animation frames, never shown
-    QTimer Timer1;                   // splash: opens the main menu
-    QTimer Timer2;                   // animation
+    Ticker Timer1;                   // splash: opens the main menu
+    Ticker Timer2;                   // animation
 
 protected:
     bool event(QEvent* event) override;
