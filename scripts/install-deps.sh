@@ -29,7 +29,7 @@ fi
 for group in "$@"; do
   case "$group" in
     test) packages+=(fonts-dejavu-core libbenchmark-dev libxcb1-dev libxcb-damage0-dev desktop-file-utils appstream
-                     dpkg-dev file clang libclang-rt-dev clang-format) ;;
+                     dpkg-dev file clang libclang-rt-dev clang-format libhunspell-dev hunspell-hu) ;;
     package) packages+=(dpkg-dev file lintian) ;;
     shots) packages+=(xvfb openbox imagemagick xdotool) ;;
     format) packages+=(clang-format) ;;
