@@ -362,6 +362,17 @@ QStringList personForms(const QString& base)
     return out;
 }
 
+// The forms of a sentence's verb in the six persons (én … ők) that exercise 4's row carries for the
+// diagnosis, where its rows carry them; none otherwise.
+template<class Item>
+QStringList verbFormsOf(const Item& item)
+{
+    if constexpr (requires { item.verbForms; })
+        return item.verbForms;
+    else
+        return {};
+}
+
 } // namespace
 
 class TestMorphology : public QObject
@@ -474,7 +485,7 @@ private Q_SLOTS:
 
     // Exercise 4: each word of a plural sentence that differs from the singular's word at its place is
     // that word's plural: a noun, an adjective or a pronoun with the plural, a personal pronoun or a verb
-    // in the plural of the same person.
+    // in the plural of the same person; and no word that is only a noun in the nominative stays as it is.
     void pluralSentencesHaveThePluralForms()
     {
         for (int s = 0; s < sentenceCount; ++s) {
@@ -484,8 +495,21 @@ private Q_SLOTS:
                 const QStringList words = wordsOf(plural);
                 QCOMPARE(words.size(), singular.size());
                 for (qsizetype w = 0; w < words.size(); ++w) {
-                    if (words.at(w) == singular.at(w))
+                    if (words.at(w) == singular.at(w)) {
+                        // A word the dictionary knows only as a noun in the nominative is one of the
+                        // things the sentence speaks of: it is plural in the plural sentence.
+                        const QList<Reading> rs = dictionary->readings(singular.at(w));
+                        if (!rs.isEmpty() && std::all_of(rs.begin(), rs.end(), [](const Reading& r) {
+                                return r.pos == u"noun" && r.last() == u"NOM";
+                            }))
+                            failures.append(QStringLiteral("sentence %1 (\"%2\"), word %3: the noun \"%4\" is "
+                                                           "still singular: %5")
+                                                .arg(s)
+                                                .arg(plural)
+                                                .arg(w + 1)
+                                                .arg(words.at(w), dictionary->shown(words.at(w))));
                         continue;
+                    }
                     if (!isPluralOf(words.at(w), singular.at(w)))
                         failures.append(QStringLiteral("sentence %1 (\"%2\"), word %3: \"%4\" is not the plural of "
                                                        "\"%5\" in the dictionary: %6 / %7")
@@ -625,6 +649,36 @@ private Q_SLOTS:
         report("the gap-fill texts' lines");
     }
 
+    // Exercise 4: the forms of a sentence's verb that its row carries (for the line that names the person
+    // of a verb typed in another) are that verb's in each person, én to ők, the plural's own among them.
+    void sentenceVerbFormsAreTheirPersons()
+    {
+        int rows = 0;
+        for (int s = 0; s < sentenceCount; ++s) {
+            const SentenceItem item = sentenceItem(s);
+            const QStringList forms = verbFormsOf(item);
+            if (forms.isEmpty())
+                continue;
+            ++rows;
+            const QString name = QStringLiteral("sentence %1 (\"%2\")").arg(s).arg(item.accepted.front());
+            QString verb;
+            for (const QString& word : wordsOf(item.accepted.front()))
+                if (forms.contains(word))
+                    verb = verbOf(word);
+            if (verb.isEmpty() || forms.size() != personNames().size()) {
+                failures.append(QStringLiteral("%1: the row's verb forms %2 are not six, or none is the "
+                                               "plural's verb")
+                                    .arg(name, forms.join(u", ")));
+                continue;
+            }
+            for (qsizetype p = 0; p < forms.size(); ++p)
+                expectRight(name, forms.at(p), {verb, Asked::Person, personTags().at(p)});
+        }
+        if (rows == 0)
+            QSKIP("exercise 4's rows carry no forms of their verbs");
+        report("the verb forms of the sentence drill");
+    }
+
     // Exercise 4's typical wrong answers, one word changed: the singular's word left as it is or with each
     // plural suffix, and a verb in each person. What gets a line is not the word's plural after all, and a
     // line that names two persons names the typed verb's and the sentence's.
@@ -644,7 +698,7 @@ private Q_SLOTS:
                     typed.append(singular.at(w) + QString::fromUtf16(suffix));
                 const QString verb = verbOf(words.at(w));
                 if (!verb.isEmpty())
-                    typed.append(personForms(verb));
+                    typed.append(personForms(verb) + verbFormsOf(item));
                 typed.removeDuplicates();
                 for (const QString& form : typed) {
                     const auto d = diagnoseSentence(item, replaced(plural, w, form));
