@@ -569,7 +569,10 @@ private Q_SLOTS:
                                     QStringLiteral(u"ről"), QStringLiteral(u"ban"), QStringLiteral(u"ben")};
         static const QRegularExpression takes(QStringLiteral(u"takes -(\\w+),"));
         static const QRegularExpression longVowel(QStringLiteral(u"final (\\w) becomes long: (\\w)\\."));
+        static const QRegularExpression lastSyllable(
+            QStringLiteral(u"the (long )?(\\w) of the last syllable (?:becomes short|drops out)"));
         int lines = 0;
+        int stemLines = 0; // lines of W4 and W5
         for (int i = 0; i < int(bank.size()); ++i) {
             const WordPair& row = bank[size_t(i)];
             const int exercise = drill == 2 && i >= 52 ? 3 : drill;
@@ -586,26 +589,35 @@ private Q_SLOTS:
                         continue;
                     ++lines;
                     expectWrong(name, stem + suffix, want, d->line);
-                    if (const auto m = takes.match(d->line); m.hasMatch()) {
-                        // W11: the suffix it names is the right one for this word.
-                        const QString named = item.stem + m.captured(1);
-                        if (!confirms(named, want) && !listed(notConfirmed(), named, want))
-                            failures.append(QStringLiteral("%1: \"%2\" gets \"%3\", but %4 is not %5: %6")
-                                                .arg(name, stem + suffix, d->line, named, describe(want),
-                                                     dictionary->shown(named)));
-                    }
+                    // The form a line points to: W11 the suffix it names after the stem, W3 the word with
+                    // the long vowel it names at its end, W4 and W5 with the vowel it names made short or
+                    // left out. (The short vowel of W3 must be the word's last letter, the vowel of W4 and
+                    // W5 the word's last vowel.)
+                    QString named;
+                    bool fits = true;
+                    if (const auto m = takes.match(d->line); m.hasMatch())
+                        named = item.stem + m.captured(1);
                     if (const auto m = longVowel.match(d->line); m.hasMatch()) {
-                        // W3: the word shown ends in the short vowel named, and with the long one named
-                        // before the suffix it is the asked form.
-                        const QString named = item.shown.chopped(1) + m.captured(2) + item.suffix;
-                        if (!item.shown.endsWith(m.captured(1)) || !confirms(named, want))
-                            failures.append(QStringLiteral("%1: \"%2\" gets \"%3\", but %4 is not %5: %6")
-                                                .arg(name, stem + suffix, d->line, named, describe(want),
-                                                     dictionary->shown(named)));
+                        named = item.shown.chopped(1) + m.captured(2) + item.suffix;
+                        fits = item.shown.endsWith(m.captured(1));
                     }
+                    if (const auto m = lastSyllable.match(d->line); m.hasMatch()) {
+                        const qsizetype at = item.shown.lastIndexOf(m.captured(2));
+                        const QString rest = item.shown.mid(at + 1);
+                        fits = at >= 0 && std::none_of(rest.begin(), rest.end(), hungarian::isVowel);
+                        named = item.shown.left(at)
+                                + (m.captured(1).isEmpty() ? QString() : hungarian::shortened(m.captured(2))) + rest
+                                + item.suffix;
+                        ++stemLines;
+                    }
+                    if (!named.isEmpty() && (!fits || !(confirms(named, want) || listed(notConfirmed(), named, want))))
+                        failures.append(
+                            QStringLiteral("%1: \"%2\" gets \"%3\", but %4 is not %5: %6")
+                                .arg(name, stem + suffix, d->line, named, describe(want), dictionary->shown(named)));
                 }
         }
         QVERIFY(lines > 0);
+        QVERIFY(drill != 0 || stemLines > 0);
         report("the word drills' lines");
     }
 
