@@ -4,6 +4,7 @@
 #include "shell/module1.h"
 #include "ui/entrybox.h"
 #include "ui/feedbackline.h"
+#include "ui/lineatfocus.h"
 #include "ui/look.h"
 #include "ui/twips.h"
 
@@ -134,6 +135,8 @@ void DrillWindow::wrong()
     steps.wrong();
     Module1& m = module();
     m.beep();
+    if (const std::optional<Diagnosis> d = diagnose())
+        speakAtFocus(Feedback, window()->focusWidget(), d->line);
     m.warn(this, m.msgWrong);
     showDiagnosis();
 }

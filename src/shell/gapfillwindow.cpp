@@ -9,6 +9,7 @@
 #include "shell/textpiece.h"
 #include "ui/entrybox.h"
 #include "ui/feedbackline.h"
+#include "ui/lineatfocus.h"
 #include "ui/twips.h"
 
 #include <QPushButton>
@@ -177,6 +178,8 @@ void GapFillWindow::Oke()
 void GapFillWindow::Hiba()
 {
     module().beep();
+    if (const std::optional<Diagnosis> d = diagnose())
+        speakAtFocus(Feedback, Text1[current], d->line);
     module().warn(this, module().msgWrong);
     focusCurrent();
     if (!wrongGaps.contains(current))
@@ -188,7 +191,7 @@ void GapFillWindow::showDiagnosis()
 {
     EntryBox* gap = Text1[current];
     EntryBox* word = wordBoxOf(current);
-    const std::optional<Diagnosis> d = diagnoseGap(gapItem(current), {gap->text(), word ? word->text() : QString()});
+    const std::optional<Diagnosis> d = diagnose();
     dropDiagnosis();
     if (!d)
         return;
@@ -199,6 +202,12 @@ void GapFillWindow::showDiagnosis()
     markedBoxes = {box};
     Feedback->setLine(d->line);
     diagnosisShown = true;
+}
+
+std::optional<Diagnosis> GapFillWindow::diagnose() const
+{
+    const EntryBox* word = wordBoxOf(current);
+    return diagnoseGap(gapItem(current), {Text1[current]->text(), word ? word->text() : QString()});
 }
 
 void GapFillWindow::dropDiagnosis()

@@ -1,6 +1,7 @@
 #include "ui/entrybox.h"
 
 #include "core/accent.h"
+#include "ui/lineatfocus.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
@@ -52,9 +53,9 @@ void EntryBox::setMark(qsizetype index, qsizetype length, const QString& said)
     mark.format.setUnderlineColor(QColor(0xC0, 0x00, 0x00));
     setExtraSelections({mark});
     marked = true;
-    plainDescription = accessibleDescription();
-    setAccessibleDescription(plainDescription.isEmpty() ? said.left(1).toUpper() + said.mid(1)
-                                                        : plainDescription + QStringLiteral("; ") + said);
+    plainDescription = ownDescription(this);
+    setOwnDescription(this, plainDescription.isEmpty() ? said.left(1).toUpper() + said.mid(1)
+                                                       : plainDescription + QStringLiteral("; ") + said);
 #if QT_CONFIG(accessibility)
     QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
@@ -67,7 +68,7 @@ void EntryBox::clearMark()
         return;
     marked = false;
     setExtraSelections({});
-    setAccessibleDescription(plainDescription);
+    setOwnDescription(this, plainDescription);
 #if QT_CONFIG(accessibility)
     QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);

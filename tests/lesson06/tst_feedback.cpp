@@ -193,6 +193,7 @@ private Q_SLOTS:
             marksWhileBoxOpen = markedBoxes(w);
         };
         const QString plainDescription = child<EntryBox>(w, box)->accessibleDescription();
+        const QString focusDescription = description(w->Text2);
         enter(w->Text2);
         QCOMPARE(t.messages.events(), (QStringList{u"beep"_s, wrongAnswer}));
         QCOMPARE(lineWhileBoxOpen, start);
@@ -207,7 +208,11 @@ private Q_SLOTS:
         QCOMPARE(w->Text2->text(), suffix);
         // Assistive technology reads the line and the place.
         QCOMPARE(description(w->Feedback), line);
-        QCOMPARE(description(markedBox), plainDescription + u"; "_s + said);
+        // The box the focus comes back to after the wrong-answer box says the line first.
+        const QString heard = markedBox == w->Text2 ? line + u' ' : QString();
+        QCOMPARE(description(markedBox), heard + plainDescription + u"; "_s + said);
+        if (markedBox != w->Text2)
+            QCOMPARE(description(w->Text2), line + u' ' + focusDescription);
 
         // A key typed into the marked box: the mark and the line go, the item is to repeat.
         clickInto(markedBox);
@@ -215,6 +220,7 @@ private Q_SLOTS:
         QCOMPARE(markedBoxes(w), QStringList());
         QCOMPARE(w->Feedback->line(), start + u" · 1 to repeat"_s);
         QCOMPARE(description(markedBox), plainDescription);
+        QCOMPARE(description(w->Text2), focusDescription);
     }
 
     // Both boxes emptied: the line asks for the suffix and nothing is marked.

@@ -124,6 +124,8 @@ private:
     void solution();
     void focusCurrent();
     void setLook(EntryBox* box, const GapLook& look);
+    // What the diagnosis says of the current gap as it stands; nothing for a right answer.
+    std::optional<Diagnosis> diagnose() const;
     // After the wrong-answer box: the diagnosis's line, and its place marked in its box.
     void showDiagnosis();
     void showRunLine();

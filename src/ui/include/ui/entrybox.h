@@ -100,7 +100,9 @@ private:
     std::optional<QString> written;
     bool accentKeys = true;
     bool marked = false;
-    QString plainDescription; // the accessible description without the words about the mark
+    // the accessible description without the words about the mark (nor the Feedback line, see
+    // lineatfocus.h)
+    QString plainDescription;
     bool caretToEndOnFocus = false;
     bool focusedByMouse = false;
     bool log = false;
