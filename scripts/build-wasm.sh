@@ -30,6 +30,31 @@ out=${LUMBO_WASM_BUILD:-build-wasm}
 release=trixie        # Debian 13: Qt 6.8.2 and emscripten 3.1.69
 qt_minimum=6.8
 
+# --- the source of the page -----------------------------------------------------------------------------
+# The page's closing page links the source it was built from: the tree as it stands (committed or not,
+# without ignored files such as the build folders), as lumbo-source.tar.gz with its files under lumbo/.
+# Made here, where git is, before a Debian 13 system is entered; with the commit's time as the files'
+# (or SOURCE_DATE_EPOCH), in name order and without owners, so that one tree gives the same bytes.
+source_tarball() { # OUT
+  local stamp=${SOURCE_DATE_EPOCH:-0} git=0
+  mkdir -p "$(dirname "$1")"
+  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git=1
+    stamp=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
+  fi
+  if [ $git = 1 ]; then
+    git ls-files -z --cached --others --exclude-standard
+  else
+    find . \( -path './build*' -o -path ./.git -o -name node_modules \) -prune -o -type f -printf '%P\0'
+  fi | while IFS= read -r -d '' f; do if [ -e "$f" ]; then printf '%s\0' "$f"; fi; done |
+    LC_ALL=C tar --null -T - --sort=name --mtime="@$stamp" --owner=0 --group=0 --numeric-owner \
+      --mode='go-w,a+rX' --transform='s,^,lumbo/,' -cf - | gzip -9 -n >"$1.tmp" && mv "$1.tmp" "$1"
+}
+# (Not again in the run through sudo below, which is another user's in this tree.)
+if [ -z "${LUMBO_WASM_INSIDE:-}" ] && [ -z "${LUMBO_WASM_OWNER:-}" ]; then
+  source_tarball "$out/lumbo-source.tar.gz" || fail "packing the page's source failed"
+fi
+
 # --- on an earlier system: a Debian 13 system to build in ----------------------------------------------
 os_id=$(. /etc/os-release 2>/dev/null && echo "${ID:-}")
 os_version=$(. /etc/os-release 2>/dev/null && echo "${VERSION_ID:-0}")
@@ -175,7 +200,7 @@ say "building the program with $qt_prefix"
 # that Qt otherwise.
 if [ -f "$out/CMakeCache.txt" ] && ! grep -qx "Qt6_DIR:PATH=$qt_prefix/lib/cmake/Qt6" "$out/CMakeCache.txt"; then
   say "the folder $out was built with another Qt; building it afresh"
-  rm -rf "$out"
+  find "$out" -mindepth 1 -maxdepth 1 ! -name lumbo-source.tar.gz -exec rm -rf {} +
 fi
 # The `wasm` preset (CMakePresets.json): Qt's toolchain file, and Qt's automatic import of static plugins
 # turned back on (Debian's Qt turns it off for applications; without it the page has no platform plugin,
@@ -203,8 +228,16 @@ page() {
     [ -f "$bin/$f" ] || fail "the build left no $bin/$f"
     cp "$bin/$f" "$page/"
   done
-  cp web/ended.html web/manifest.webmanifest src/resources/pictures/icon48.png src/resources/pictures/lumbo.png "$page/"
-  build=$(cat "$page/lumbo.wasm" "$page/lumbo.js" "$page/qtloader.js" web/index.html web/sw.js web/ended.html |
+  cp web/manifest.webmanifest src/resources/pictures/icon48.png src/resources/pictures/lumbo.png "$page/"
+  # What the closing page links: the licences of the program, of Qt and of the fonts, and the source.
+  [ -f "$out/lumbo-source.tar.gz" ] || fail "there is no $out/lumbo-source.tar.gz (the page's source)"
+  cp LICENSE "$page/LICENSE.txt"
+  cp /usr/share/common-licenses/LGPL-3 "$page/LGPL-3.txt"
+  cp src/resources/fonts/OFL.txt "$page/OFL.txt"
+  cp "$out/lumbo-source.tar.gz" "$page/"
+  sed -e "s/@LUMBO_SOURCE@/${LUMBO_WASM_DESCRIBE:-$(git -C "$here" describe --always --dirty 2>/dev/null || echo '?')}/g" \
+    -e "s/@LUMBO_QT_VERSION@/$qt_version/g" -e "s/@LUMBO_QT_PACKAGE@/$qt_deb_version/g" web/ended.html >"$page/ended.html"
+  build=$(cat "$page/lumbo.wasm" "$page/lumbo.js" "$page/qtloader.js" web/index.html web/sw.js "$page/ended.html" |
     sha256sum | cut -c1-12)
   sed -e "s/@LUMBO_WASM_BYTES@/$(stat -c %s "$page/lumbo.wasm")/g" -e "s/@LUMBO_BUILD@/$build/g" \
     web/index.html >"$page/index.html"

@@ -22,6 +22,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 source_tree=$PWD
+. scripts/lib/samescreen.sh
 root=${LUMBO_CHROOTS:-/var/tmp/lumbo-chroots}
 display=${LUMBO_DISPLAY:-}
 [ -z "$display" ] || display=:${display#:}
@@ -192,7 +193,8 @@ starts_offscreen() {
 same_screen() {
   local reference=$1 screen=$2
   [ -s "$reference" ] || { echo "no screen of the build tree to compare with"; return 1; }
-  if cmp -s "$reference" "$screen"; then
+  # (The screens' headers name the display each was taken on, a free one; that is left out.)
+  if same_screen_pixels "$reference" "$screen"; then
     echo "the installed program's main menu is pixel for pixel the build tree's"
   else
     echo "the screens differ: $reference $screen (view them with: display FILE)"

@@ -1,7 +1,9 @@
 # Makes the Debian package with CPack, as docs/packaging.md does, into OUT and checks what a user's apt and dpkg
 # read from it: the dependencies (the Qt libraries the program links and the X11 platform plugin; no font
 # package, as the fonts are compiled in), the recommended Wayland plugin, a maintainer in "Name <address>"
-# form, a long description, the documentation files and a stripped program.
+# form, a long description, the documentation files and a stripped program; and the copyright file in
+# Debian's machine-readable format, with the program under the GPL, version 3 or later, and a licence
+# for every part it names (the fonts, Qt's changed files).
 file(REMOVE_RECURSE "${OUT}")
 execute_process(COMMAND ${CPACK} -G DEB --config "${BUILD_DIR}/CPackConfig.cmake" -B "${OUT}"
                 RESULT_VARIABLE rc OUTPUT_VARIABLE log ERROR_VARIABLE log)
@@ -65,6 +67,36 @@ execute_process(COMMAND ${FILE} -b "${OUT}/root/usr/bin/lumbo" OUTPUT_VARIABLE k
 if(NOT kind MATCHES ", stripped")
   string(APPEND faults "the program is not stripped: ${kind}")
 endif()
+
+file(READ "${OUT}/root/usr/share/doc/lumbo/copyright" copyright)
+if(NOT copyright MATCHES "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n")
+  string(APPEND faults "the copyright file is not in the machine-readable format (copyright-format 1.0)\n")
+endif()
+if(NOT copyright MATCHES "\nFiles: \\*\nCopyright: [^\n]+\nLicense: GPL-3.0\\+\n")
+  string(APPEND faults "the copyright file does not give the program (Files: *) under GPL-3.0+\n")
+endif()
+if(copyright MATCHES "@[A-Z_]+@")
+  string(APPEND faults "the copyright file has a setting not filled in: ${CMAKE_MATCH_0}\n")
+endif()
+# Every licence a Files paragraph names has its text: in that paragraph, or in a paragraph of its own.
+string(REGEX MATCHALL "\nLicense: [^\n]+\n[^\n]?" named "${copyright}")
+set(textless "")
+foreach(name IN LISTS named)
+  string(REGEX REPLACE "^\nLicense: ([^\n]+)\n.*" "\\1" short "${name}")
+  string(FIND "${copyright}" "\n\nLicense: ${short}\n " own)
+  list(FIND textless "${short}" told)
+  if(NOT name MATCHES "\n $" AND own EQUAL -1 AND told EQUAL -1)
+    list(APPEND textless "${short}")
+    string(APPEND faults "the copyright file names the licence ${short} without its text\n")
+  endif()
+endforeach()
+foreach(part "License: OFL-1.1" "License: LGPL-3.0" "Lumbo Sans and Lumbo Serif" "/usr/share/common-licenses/GPL-3"
+             "Szóforgó")
+  string(FIND "${copyright}" "${part}" at)
+  if(at EQUAL -1)
+    string(APPEND faults "the copyright file does not say \"${part}\"\n")
+  endif()
+endforeach()
 
 if(faults)
   message(FATAL_ERROR "${faults}")

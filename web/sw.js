@@ -4,7 +4,9 @@
 "use strict";
 const build = "@LUMBO_BUILD@";
 const kept = `lumbo-${build}`;
+// The closing page's licences are kept too; the source it links (lumbo-source.tar.gz) is not.
 const files = ["./", "index.html", "ended.html", "manifest.webmanifest", "icon48.png", "lumbo.png",
+               "LICENSE.txt", "LGPL-3.txt", "OFL.txt",
                `qtloader.js?v=${build}`, `lumbo.js?v=${build}`, `lumbo.wasm?v=${build}`];
 
 self.addEventListener("install", (event) => {
@@ -34,8 +36,18 @@ self.addEventListener("fetch", (event) => {
     return;
   event.respondWith((async () => {
     const cache = await caches.open(kept);
-    const found = await cache.match(request, { ignoreVary: true }) ??
-      (request.mode === "navigate" ? await cache.match("index.html") : undefined);
-    return found ?? fetch(request);
+    const found = await cache.match(request, { ignoreVary: true });
+    if (found)
+      return found;
+    // What is not kept comes from the server (the source that the closing page links, say); offline, a
+    // visit to another address of the page (a query added to it) still starts the kept program.
+    try {
+      return await fetch(request);
+    } catch (error) {
+      const page = request.mode === "navigate" ? await cache.match("index.html") : undefined;
+      if (page)
+        return page;
+      throw error;
+    }
   })());
 });

@@ -18,6 +18,8 @@ const types = {
   ".png": "image/png",
   ".svg": "image/svg+xml",
   ".webmanifest": "application/manifest+json",
+  ".txt": "text/plain; charset=utf-8",
+  ".gz": "application/gzip",
 };
 
 // A static file server on a free port of 127.0.0.1, as any web server would serve the folder. With

@@ -189,3 +189,67 @@ test("End leaves a page that says the program has ended, with a link to start ag
   assert.deepEqual(problems, []);
   await page.close();
 });
+
+test("the page End leaves links the licences and the source, and says where Qt's source is", async () => {
+  const { page, problems } = await lumbo.open(browser, server.url);
+  // Once the service worker keeps the files, it answers the closing page's links too.
+  await lumbo.waitKept(page);
+  await page.focus("#screen");
+  await page.keyboard.press("Alt+E");
+  await page.waitForURL(/ended\.html$/);
+  const footer = await page.locator("footer").innerText();
+  for (const said of [/Qt 6\.\d+\.\d+, under the GNU Lesser General Public License/,
+                      /Debian's source package qt6-base 6\.\d+\.\d+\+dfsg-\S+ /, /web\/qt-patches\//,
+                      /Lumbó's source \((?:[0-9a-f]{7,}|v?\d)[^)]*\)/])
+    assert.match(footer, said);
+  assert.doesNotMatch(footer, /@LUMBO_/);
+
+  // Each licence, as the browser shows it when its link is followed. For a text file the browser also
+  // asks for /favicon.ico, which the page does not have (its pages name their icon): that 404 aside,
+  // nothing goes wrong.
+  const missing = [];
+  page.on("response", (response) => response.status() === 404 && missing.push(new URL(response.url()).pathname));
+  for (const [link, heading] of [["GNU General Public License", "GNU GENERAL PUBLIC LICENSE"],
+                                 ["GNU Lesser General Public License", "GNU LESSER GENERAL PUBLIC LICENSE"],
+                                 ["SIL Open Font License", "SIL OPEN FONT LICENSE"]]) {
+    await page.getByRole("link", { name: link, exact: true }).click();
+    await page.waitForURL(/\.txt$/);
+    assert.match(await page.locator("body").innerText(), new RegExp(heading), `${link}: ${page.url()}`);
+    await page.goBack();
+    await page.waitForURL(/ended\.html$/);
+  }
+
+  // The source: a gzipped tarball of the tree with the program's and the Qt changes' files in it.
+  const href = await page.getByRole("link", { name: "Lumbó's source" }).getAttribute("href");
+  const source = await page.evaluate(async (href) => {
+    const response = await fetch(href);
+    const tar = new Uint8Array(
+      await new Response(response.body.pipeThrough(new DecompressionStream("gzip"))).arrayBuffer());
+    // The names of the tarball's files, from its 512-byte headers (GNU tar puts a long name into an
+    // entry of its own before the file's).
+    const text = (from, length) => new TextDecoder().decode(tar.subarray(from, from + length)).replace(/\0.*$/s, "");
+    const names = [];
+    let longName = null;
+    for (let at = 0; at + 512 <= tar.length && tar[at] !== 0;) {
+      const size = parseInt(text(at + 124, 12), 8);
+      const type = String.fromCharCode(tar[at + 156]);
+      if (type === "L")
+        longName = text(at + 512, size);
+      else {
+        names.push(longName ?? text(at, 100));
+        longName = null;
+      }
+      at += 512 + Math.ceil(size / 512) * 512;
+    }
+    return { status: response.status, names };
+  }, href);
+  assert.equal(source.status, 200);
+  for (const name of ["lumbo/LICENSE", "lumbo/web/qt-patches/0001-stylesheet-without-windows-style.patch",
+                      "lumbo/src/lesson06/lesson06.cpp", "lumbo/scripts/build-wasm.sh", "lumbo/web/ended.html"])
+    assert.ok(source.names.includes(name), `the source has no ${name}`);
+  assert.deepEqual(source.names.filter((name) => /^lumbo\/(build[^/]*|\.git|.*node_modules)\//.test(name)), [],
+                   "the source carries build folders or installed packages");
+  assert.deepEqual([...new Set(missing)].filter((name) => name !== "/favicon.ico"), []);
+  assert.deepEqual(problems.filter((problem) => !/status of 404 /.test(problem)), []);
+  await page.close();
+});
