@@ -87,6 +87,8 @@ void FeedbackLine::makeRoomFor(const QString& text, Qt::TextFormat format)
     measure->setIndent(indent());
     measure->setText(text);
     const int needed = measure->heightForWidth(given.width());
+    // Nothing of it is left for assistive technology, which lists hidden children too.
+    measure->clear();
     if (needed <= given.height())
         return;
     // A line in a free row has no room below it: it grows at the bottom of the window instead.
