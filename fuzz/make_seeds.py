@@ -29,6 +29,15 @@ seed(t, 'lone-surrogate', 0, 0, 0, '\ud801 a', utf16=True)
 seed(t, 'breaks', 0, 0, 0, '\tazok\r\na lányok\u00a0 .')
 seed(t, 'titlecase', 0, 0, 0, '\u01c6ungla \u1f80')
 
+t = 'fuzz_typedline'
+seed(t, 'a-letter', 0, 1, 0, 'szobak', 'szobák')
+seed(t, 'two-answers', 0, 2, 5, 'fotelök', 'fotelok', 'fotelek')
+seed(t, 'words', 2, 1, 0, 'Ezek régi épülétek.', 'Ezek régi épületek.')
+seed(t, 'markup', 0, 1, 0, '<b>k</b>&amp;', 'házak')
+seed(t, 'combining', 0, 1, 0, 'sze\u0301kok', 'székek')
+seed(t, 'lone-surrogate', 0, 1, 0, '\ud801k', 'házak', utf16=True)
+seed(t, 'many-items', 0, 0, 0x1b, *['szó%d' % i for i in range(25)])
+
 t = 'fuzz_worddrill'
 seed(t, 'noun-built', 2, 3, 4, '', '', '', '')
 seed(t, 'noun-blanks', 2, 10, 2, '  ', '', '', ' ')

@@ -2,7 +2,7 @@
 
 #include "core/runlines.h"
 
-QString DrillItems::summaryLine(int goal, const QStringList& wrong) const
+RunSummary DrillItems::summaryLine(int goal, const QList<WrongItem>& wrong) const
 {
     return runSummary(goal, wrong);
 }
@@ -17,7 +17,7 @@ DrillRun::Drawn DrillSession::start()
     entries.clear();
     wrongOnes.clear();
     wrongShown.clear();
-    summary.clear();
+    summary = {};
     items.fill();
     progress.start(items.range(progress.plus).size());
     shown.answering = true;
@@ -47,22 +47,27 @@ DrillSession::Accepted DrillSession::correct()
     return accepted;
 }
 
-void DrillSession::wrong()
+void DrillSession::wrong(const QString& rule)
 {
     progress.wrong();
     const std::span<QString> shownEntries = items.entries();
     const int item = progress.item;
     if (onShow && !wrongOnes.contains(item) && item >= 0 && static_cast<std::size_t>(item) < shownEntries.size()) {
         wrongOnes.append(item);
-        wrongShown.append(shownEntries[static_cast<std::size_t>(item)]);
+        wrongShown.append({shownEntries[static_cast<std::size_t>(item)], rule});
     }
 }
 
 QString DrillSession::runLine() const
 {
     if (!running())
-        return summary;
+        return summary.shown;
     return progressLine(progress.done, progress.goal, toComeAgain(wrongOnes, items.entries()));
+}
+
+QString DrillSession::wholeRunLine() const
+{
+    return running() ? runLine() : summary.whole;
 }
 
 void DrillSession::endRun()
@@ -86,7 +91,7 @@ void DrillSession::Change()
     entries.clear();
     wrongOnes.clear();
     wrongShown.clear();
-    summary.clear();
+    summary = {};
     progress.Change();
 }
 

@@ -33,35 +33,6 @@ QString gapProgressLine(int solved, int gaps)
     return QStringLiteral("%1 of %2 gaps done").arg(solved).arg(gaps);
 }
 
-QString runSummary(int goal, const QStringList& wrong)
-{
-    const QStringList words = onceEach(wrong);
-    if (words.isEmpty())
-        return QStringLiteral("Run done: all %1 right, none of them ever wrong.").arg(goal);
-    return QStringLiteral("Run done: all %1 right. Wrong along the way: %2.").arg(goal).arg(words.join(u", "));
-}
-
-QString sentenceRunSummary(int goal, const QStringList& wrongSingulars)
-{
-    QStringList quoted;
-    for (const QString& sentence : onceEach(wrongSingulars))
-        quoted.append(u'"' + sentence + u'"');
-    return runSummary(goal, quoted);
-}
-
-QString gapSummary(int gaps, const QList<int>& wrongGaps)
-{
-    const QList<int> once = onceEach(wrongGaps);
-    if (once.isEmpty())
-        return QStringLiteral("All %1 gaps done, none of them ever wrong.").arg(gaps);
-    QStringList numbers;
-    for (int gap : once)
-        numbers.append(QString::number(gap + 1));
-    return QStringLiteral("All %1 gaps done. Wrong along the way: %2 %3.")
-        .arg(gaps)
-        .arg(once.size() == 1 ? QStringLiteral("gap") : QStringLiteral("gaps"), numbers.join(u", "));
-}
-
 int toComeAgain(const QList<int>& wrongItems, std::span<const QString> items)
 {
     const QList<int> once = onceEach(wrongItems);

@@ -1,6 +1,6 @@
 #include "core/sentencerun.h"
 
-#include "core/runlines.h"
+#include "core/runsummary.h"
 
 void SentenceRun::mond1lista()
 {
@@ -39,7 +39,15 @@ bool SentenceRun::control(int item, const QString& tidied)
     return isRightPlural(plurals, item, typed);
 }
 
-QString SentenceRun::summaryLine(int goal, const QStringList& wrong) const
+RunSummary SentenceRun::summaryLine(int goal, const QList<WrongItem>& wrong) const
 {
-    return sentenceRunSummary(goal, wrong);
+    // Each sentence by its first words.
+    QStringList sentences;
+    for (const WrongItem& item : wrong)
+        sentences.append(item.name);
+    const QStringList names = sentenceNames(sentences);
+    QList<WrongItem> named = wrong;
+    for (qsizetype i = 0; i < named.size(); ++i)
+        named[i].name = names[i];
+    return runSummary(goal, named);
 }

@@ -191,3 +191,14 @@ QList<EntryBox*> ex06d1::answerBoxes() const
 {
     return {Text1, Text2};
 }
+
+QString ex06d1::judgedAnswer() const
+{
+    return words.typed;
+}
+
+QStringList ex06d1::rightAnswers() const
+{
+    const WordItem item = wordItem(module().drill, session().run().item, words.solution);
+    return item.accepted.isEmpty() ? QStringList{item.stem + item.suffix} : item.accepted;
+}

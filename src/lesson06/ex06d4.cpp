@@ -124,3 +124,13 @@ QList<EntryBox*> ex06d4::answerBoxes() const
 {
     return {Text2};
 }
+
+QString ex06d4::judgedAnswer() const
+{
+    return sentences.typed;
+}
+
+QStringList ex06d4::rightAnswers() const
+{
+    return sentenceItem(session().run().item).accepted;
+}

@@ -1,6 +1,7 @@
 #include "shell/drillwindow.h"
 
 #include "core/runlines.h"
+#include "core/typedline.h"
 #include "shell/module1.h"
 #include "ui/entrybox.h"
 #include "ui/feedbackline.h"
@@ -96,6 +97,7 @@ void DrillWindow::showControls()
 
 void DrillWindow::startClicked()
 {
+    typedWrong.clear();
     const DrillRun::Drawn result = steps.start();
     Text3->setText(QString());
     if (result == DrillRun::Drawn::Item)
@@ -123,6 +125,7 @@ void DrillWindow::nextClicked()
 void DrillWindow::correct()
 {
     const DrillSession::Accepted accepted = steps.correct();
+    typedWrong.clear();
     Text3->appendText(accepted.entry);
     clearAnswer();
     Text2->setFocus(Qt::OtherFocusReason);
@@ -132,18 +135,21 @@ void DrillWindow::correct()
 
 void DrillWindow::wrong()
 {
-    steps.wrong();
+    // The boxes hold the refused answer until the box below has closed.
+    const std::optional<Diagnosis> d = diagnose();
+    steps.wrong(d ? ruleName(*d) : QString());
+    if (const QString judged = judgedAnswer(); !judged.isEmpty())
+        typedWrong = judged;
     Module1& m = module();
     m.beep();
-    if (const std::optional<Diagnosis> d = diagnose())
+    if (d)
         speakAtFocus(Feedback, window()->focusWidget(), d->line);
     m.warn(this, m.msgWrong);
-    showDiagnosis();
+    showDiagnosis(d);
 }
 
-void DrillWindow::showDiagnosis()
+void DrillWindow::showDiagnosis(const std::optional<Diagnosis>& d)
 {
-    const std::optional<Diagnosis> d = diagnose();
     if (!d) {
         showRunLine();
         return;
@@ -158,6 +164,16 @@ void DrillWindow::showDiagnosis()
     diagnosisShown = true;
 }
 
+void DrillWindow::showTypedLine()
+{
+    // An empty answer has nothing to set against the solution.
+    if (typedWrong.isEmpty() || !steps.showing())
+        return;
+    const TypedLine typed = typedLine(typedWrong, rightAnswers(), comparesWords());
+    Feedback->setLine(typed.line, typed.spoken, typed.underlined);
+    typedShown = true;
+}
+
 void DrillWindow::showRunLine()
 {
     if (diagnosisShown) {
@@ -165,12 +181,13 @@ void DrillWindow::showRunLine()
         for (EntryBox* box : answerBoxes())
             box->clearMark();
     }
-    Feedback->setLine(steps.runLine());
+    typedShown = false;
+    Feedback->setLine(steps.runLine(), steps.wholeRunLine());
 }
 
 void DrillWindow::answerChanged()
 {
-    if (diagnosisShown)
+    if (diagnosisShown || typedShown)
         showRunLine();
 }
 
@@ -187,6 +204,7 @@ void DrillWindow::endOfRun()
 {
     // The buttons change once the learner has closed the message.
     module().warn(this, module().msgDone);
+    typedWrong.clear();
     steps.endRun();
     showControls();
     showItem();
@@ -197,12 +215,14 @@ void DrillWindow::endOfRun()
 void DrillWindow::solutionClicked()
 {
     module().warn(this, solutionText());
+    showTypedLine();
     if (solutionFocusesAnswer())
         Text2->setFocus(Qt::OtherFocusReason);
 }
 
 void DrillWindow::Change()
 {
+    typedWrong.clear();
     steps.Change();
     showControls();
     clearAnswer();

@@ -3,8 +3,11 @@
 #include "ui/colours.h"
 #include "ui/look.h"
 
+#include "core/blanks.h"
 #include "core/gaprules.h"
 #include "core/runlines.h"
+#include "core/runsummary.h"
+#include "core/typedline.h"
 #include "shell/module1.h"
 #include "shell/textpiece.h"
 #include "ui/entrybox.h"
@@ -66,8 +69,13 @@ GapFillWindow::GapFillWindow(Module1& module, FrameSettings frame, GapFillSettin
         setLook(gap, g.looks.at(i).opening);
         Text1.append(gap);
     }
+    wrongRules.resize(g.gaps);
+    typedWrong.resize(g.gaps);
     Feedback = new FeedbackLine(content());
     place(Feedback, g.feedbackPlace.isValid() ? g.feedbackPlace : feedbackLinePlace());
+    // The free row has room for one line; a longer summary goes to the bottom, which grows.
+    if (g.feedbackPlace.isValid())
+        Feedback->setOverflowPlace(feedbackLinePlace());
 
     // Tab walks the gaps in the order of their numbers, then Next and Char below them.
     setTabChain(gapChain() << Command2 << charButton);
@@ -129,8 +137,11 @@ void GapFillWindow::start()
         }
         solved = 0;
     }
-    if (accomplishedOnce || !started)
+    if (accomplishedOnce || !started) {
         wrongGaps.clear();
+        wrongRules.fill(QString());
+        typedWrong.fill(QString());
+    }
     started = true;
     running = true;
     startPreparation();
@@ -159,6 +170,7 @@ void GapFillWindow::Oke()
     EntryBox* gap = Text1[current];
     setLook(gap, g.looks.at(current).accepted);
     gap->setLocked(true);
+    typedWrong[current].clear();
     lockedWith(current);
     ++solved;
     if (solved >= g.gaps) {
@@ -177,21 +189,38 @@ void GapFillWindow::Oke()
 
 void GapFillWindow::Hiba()
 {
+    // The gap holds the refused answer until the box below has closed.
+    const std::optional<Diagnosis> d = diagnose();
+    if (!wrongGaps.contains(current)) {
+        wrongGaps.append(current);
+        wrongRules[current] = d ? ruleName(*d) : QString();
+    }
+    if (const QString judged = judgedGap(); !judged.isEmpty())
+        typedWrong[current] = judged;
     module().beep();
-    if (const std::optional<Diagnosis> d = diagnose())
+    if (d)
         speakAtFocus(Feedback, Text1[current], d->line);
     module().warn(this, module().msgWrong);
     focusCurrent();
-    if (!wrongGaps.contains(current))
-        wrongGaps.append(current);
-    showDiagnosis();
+    showDiagnosis(d);
 }
 
-void GapFillWindow::showDiagnosis()
+QString GapFillWindow::judgedGap() const
+{
+    const EntryBox* word = wordBoxOf(current);
+    return (word ? trimBlanks(word->text()) : QString()) + trimBlanks(Text1[current]->text());
+}
+
+QString GapFillWindow::rightGap() const
+{
+    const GapItem item = gapItem(current);
+    return (wordBoxOf(current) ? item.wordStem : QString()) + expectedAnswer(current);
+}
+
+void GapFillWindow::showDiagnosis(const std::optional<Diagnosis>& d)
 {
     EntryBox* gap = Text1[current];
     EntryBox* word = wordBoxOf(current);
-    const std::optional<Diagnosis> d = diagnose();
     dropDiagnosis();
     if (!d)
         return;
@@ -213,6 +242,7 @@ std::optional<Diagnosis> GapFillWindow::diagnose() const
 void GapFillWindow::dropDiagnosis()
 {
     diagnosisShown = false;
+    typedShown = false;
     for (EntryBox* box : std::exchange(markedBoxes, {}))
         box->clearMark();
     showRunLine();
@@ -226,7 +256,11 @@ void GapFillWindow::showRunLine()
         // The gaps in the order of their numbers, as the text reads.
         QList<int> gaps = wrongGaps;
         std::sort(gaps.begin(), gaps.end());
-        Feedback->setLine(gapSummary(g.gaps, gaps));
+        QList<WrongItem> wrong;
+        for (int gap : gaps)
+            wrong.append({QString::number(gap + 1), wrongRules.value(gap)});
+        const RunSummary summary = gapSummary(g.gaps, wrong);
+        Feedback->setLine(summary.shown, summary.whole);
     } else {
         Feedback->setLine(QString());
     }
@@ -234,7 +268,7 @@ void GapFillWindow::showRunLine()
 
 void GapFillWindow::answerChanged()
 {
-    if (diagnosisShown)
+    if (diagnosisShown || typedShown)
         dropDiagnosis();
 }
 
@@ -253,6 +287,12 @@ void GapFillWindow::dodo()
 void GapFillWindow::solution()
 {
     module().warn(this, solutionText(current));
+    // Typed against right, when a wrong answer was typed into this gap.
+    if (const QString typed = typedWrong.value(current); !typed.isEmpty() && !Text1[current]->isLocked()) {
+        const TypedLine line = typedLine(typed, {rightGap()}, false);
+        Feedback->setLine(line.line, line.spoken, line.underlined);
+        typedShown = true;
+    }
     focusCurrent();
 }
 

@@ -1,6 +1,6 @@
 // The diagnosis of a refused answer, per exercise kind: which case applies first, its line and its place;
 // that no accepted answer of any bank gets a line; that any text a box can hold gets a line and a place
-// inside it; and the progress and summary lines.
+// inside it; and the progress lines (the summaries are tst_runsummary's).
 #include "core/answerkey.h"
 #include "core/diagnosis.h"
 #include "core/gapbanks.h"
@@ -191,8 +191,6 @@ private slots:
     void expectedSuffixSplitsTheAnswer();
     void progress_data();
     void progress();
-    void summaries_data();
-    void summaries();
     void ruleNames_data();
     void ruleNames();
     void ruleNameOfAWordRuleInsideASentenceOrGap();
@@ -1045,34 +1043,6 @@ void tst_diagnosis::progress_data()
 }
 
 void tst_diagnosis::progress()
-{
-    QFETCH(QString, line);
-    QFETCH(QString, expected);
-    QCOMPARE(line, expected);
-}
-
-void tst_diagnosis::summaries_data()
-{
-    QTest::addColumn<QString>("line");
-    // clang-format off
-    QTest::addColumn<QString>("expected");
-    QTest::addRow("words, in the order they came, each once")
-        << runSummary(33, {u"szoba"_s, u"kert"_s, u"szoba"_s, u"ház"_s, u"kert"_s})
-        << u8"Run done: all 33 right. Wrong along the way: szoba, kert, ház.";
-    QTest::addRow("no word ever wrong") << runSummary(33, {}) << "Run done: all 33 right, none of them ever wrong.";
-    QTest::addRow("sentences in quotes, each once")
-        << sentenceRunSummary(7, {u"Ez régi épület."_s, u"Ki ez a lány?"_s, u"Ez régi épület."_s})
-        << u8"Run done: all 7 right. Wrong along the way: \"Ez régi épület.\", \"Ki ez a lány?\".";
-    QTest::addRow("no sentence ever wrong") << sentenceRunSummary(21, {})
-        << "Run done: all 21 right, none of them ever wrong.";
-    QTest::addRow("gaps counted from 1, each once") << gapSummary(16, {3, 8, 3})
-        << "All 16 gaps done. Wrong along the way: gaps 4, 9.";
-    QTest::addRow("one gap") << gapSummary(10, {0, 0}) << "All 10 gaps done. Wrong along the way: gap 1.";
-    QTest::addRow("no gap ever wrong") << gapSummary(19, {}) << "All 19 gaps done, none of them ever wrong.";
-    // clang-format on
-}
-
-void tst_diagnosis::summaries()
 {
     QFETCH(QString, line);
     QFETCH(QString, expected);

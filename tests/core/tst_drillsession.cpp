@@ -51,8 +51,9 @@ class TestDrillSession : public QObject
 
 private Q_SLOTS:
     // The run's line: empty before the first Start; the progress, with the items answered wrong and still
-    // in the run; after the end the summary with those items as they were shown, in the order they came,
-    // each once; empty again after Change, and from 0 at the next Start.
+    // in the run; after the end the summary with those items as they were shown, grouped by the rule of
+    // their first wrong answer (none: "other"), each once; empty again after Change, and from 0 at the
+    // next Start.
     void runLine()
     {
         Drill d;
@@ -60,9 +61,10 @@ private Q_SLOTS:
         d.random.scriptIndices({1, 1, 0}, 0, 1);
         QCOMPARE(d.session.start(), Drawn::Item); // b
         QCOMPARE(d.session.runLine(), QStringLiteral("0 of 2 done"));
-        d.session.wrong();
-        d.session.wrong();
+        d.session.wrong(QStringLiteral("vowel harmony"));
+        d.session.wrong(QStringLiteral("linking vowel"));
         QCOMPARE(d.session.runLine(), QStringLiteral(u"0 of 2 done · 1 to repeat"));
+        QCOMPARE(d.session.wholeRunLine(), d.session.runLine());
         QCOMPARE(d.session.correct().drawn, Drawn::Item); // b stays, and comes again
         QCOMPARE(d.session.runLine(), QStringLiteral(u"0 of 2 done · 1 to repeat"));
         QCOMPARE(d.session.correct().drawn, Drawn::Item); // b at the first try: retired; then a
@@ -73,7 +75,9 @@ private Q_SLOTS:
         QCOMPARE(d.session.correct().drawn, Drawn::RunOver);
         QCOMPARE(d.session.runLine(), QStringLiteral(u"2 of 2 done"));
         d.session.endRun();
-        QCOMPARE(d.session.runLine(), QStringLiteral("Run done: all 2 right. Wrong along the way: b, a."));
+        QCOMPARE(d.session.runLine(),
+                 QStringLiteral("Run done: all 2 right. Wrong along the way: vowel harmony: b; other: a."));
+        QCOMPARE(d.session.wholeRunLine(), d.session.runLine());
         QCOMPARE(d.session.wrongItems(), (QList<int>{1, 0}));
 
         d.session.start();

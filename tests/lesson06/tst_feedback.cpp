@@ -3,8 +3,10 @@
 // changes; the progress through a whole run and the summary at its end; an empty line before Start and
 // after a change of variant; and what assistive technology reads (the offscreen platform has no
 // accessibility bridge, so the change events themselves are not heard here).
+#include "core/answerkey.h"
 #include "core/diagnosis.h"
 #include "core/runlines.h"
+#include "core/runsummary.h"
 #include "core/sentencebank.h"
 #include "core/wordrun.h"
 #include "lesson06/ex06d1.h"
@@ -22,8 +24,11 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QMap>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -67,6 +72,62 @@ void choosePerson(ex06d6* w, int person)
 {
     w->Karin->setCurrentIndex(person);
     Q_EMIT w->Karin->activated(person);
+}
+
+// The place of every named control of a window but the Feedback line, and whether it shows.
+QMap<QString, QString> placesBesidesTheLine(QWidget* w)
+{
+    QMap<QString, QString> out;
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (c->objectName().isEmpty() || c->objectName() == u"Feedback"_s || c->objectName().startsWith(u"qt_"_s))
+            continue;
+        const QRect g = c->geometry();
+        out.insert(c->objectName(), QStringLiteral("%1,%2 %3x%4%5")
+                                        .arg(g.x())
+                                        .arg(g.y())
+                                        .arg(g.width())
+                                        .arg(g.height())
+                                        .arg(c->isVisibleTo(w) ? QString() : u" hidden"_s));
+    }
+    return out;
+}
+
+// The parts of a rich-text label that show underlined, and its text as it reads.
+struct Rendered
+{
+    QString plain;
+    QStringList underlined;
+    bool otherFormatting = false; // some part is bold, italic, a link, or of another size or face
+};
+
+Rendered rendered(const QLabel* label)
+{
+    QTextDocument doc;
+    doc.setDefaultFont(label->font());
+    if (label->textFormat() == Qt::RichText)
+        doc.setHtml(label->text());
+    else
+        doc.setPlainText(label->text());
+    Rendered r{doc.toPlainText(), {}, false};
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (f.charFormat().fontUnderline())
+                r.underlined.append(f.text());
+            const QTextCharFormat format = f.charFormat();
+            if (format.fontItalic() || format.isAnchor() || format.hasProperty(QTextFormat::FontWeight)
+                || format.hasProperty(QTextFormat::FontPointSize) || format.hasProperty(QTextFormat::FontPixelSize)
+                || format.hasProperty(QTextFormat::FontFamilies))
+                r.otherFormatting = true;
+        }
+    }
+    return r;
+}
+
+// A typical slip on the item of 1/a on show: "k" alone, or "ok" where the plural is just -k.
+QString slipOn(const ex06d1* w)
+{
+    return w->run().solution == w->Text1->text() + u"k"_s ? u"ok"_s : u"k"_s;
 }
 
 } // namespace
@@ -461,6 +522,7 @@ private Q_SLOTS:
         QCOMPARE(w->Feedback->line(), u"0 of 10 done"_s);
 
         QStringList wrongWords;
+        QList<WrongItem> wrongItems;
         QString lineAtDone;
         t.messages.onShow = [&](const RecordingMessages::Shown& shown) {
             if (shown.text == t.m.msgDone)
@@ -473,6 +535,10 @@ private Q_SLOTS:
             const QString shown = w->Text1->text();
             if (wrongWords.size() < 2 && !wrongWords.contains(shown)) {
                 wrongWords << shown;
+                const std::optional<Diagnosis> d =
+                    diagnoseWord(wordItem(3, w->run().item, w->run().solution), {shown, u"ban"_s});
+                QVERIFY(d);
+                wrongItems.append({shown, ruleName(*d)});
                 retype(w->Text2, u"ban"_s);
                 enter(w->Text2);
                 QVERIFY(!w->Feedback->line().contains(u" done"_s));
@@ -494,8 +560,9 @@ private Q_SLOTS:
         }
         QCOMPARE(wrongWords.size(), 2);
         QCOMPARE(lineAtDone, u"10 of 10 done"_s);
-        QCOMPARE(w->Feedback->line(),
-                 u"Run done: all 10 right. Wrong along the way: "_s + wrongWords.join(u", "_s) + u"."_s);
+        // Grouped by the rule of each word's wrong answer.
+        QCOMPARE(w->Feedback->line(), runSummary(10, wrongItems).whole);
+        QCOMPARE(w->Feedback->shownLine(), w->Feedback->line());
         QCOMPARE(description(w->Feedback), w->Feedback->line());
 
         // Restart: from 0, and a run with nothing wrong.
@@ -524,7 +591,7 @@ private Q_SLOTS:
         QCOMPARE(w->Feedback->line(), u"0 of 19 done"_s);
     }
 
-    // Exercise 4's summary lists the singular sentences in quotes.
+    // Exercise 4's summary names the singular sentences by their first two words, in quotes.
     void sentenceDrillRun()
     {
         TestModule t;
@@ -545,7 +612,10 @@ private Q_SLOTS:
             if (w->Command2->isEnabled())
                 QVERIFY2(w->Feedback->line().contains(u" of 7 done"_s), qPrintable(w->Feedback->line()));
         }
-        QCOMPARE(w->Feedback->line(), u"Run done: all 7 right. Wrong along the way: \""_s + first + u"\"."_s);
+        // The sentence by its first two words, under the rule its answer broke.
+        const QStringList firstWords = first.split(u' ');
+        QCOMPARE(w->Feedback->line(), u"Run done: all 7 right. Wrong along the way: number of words: \""_s
+                                          + firstWords[0] + u' ' + firstWords[1] + u" …\"."_s);
         QTest::mouseClick(w->Command9, Qt::LeftButton);
         QCOMPARE(w->Feedback->line(), QString());
         QTest::mouseClick(w->Command1, Qt::LeftButton);
@@ -582,12 +652,12 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(lineAtDone, u"9 of 10 gaps done"_s);
-        QCOMPARE(w->Feedback->line(), u"All 10 gaps done. Wrong along the way: gap 1."_s);
+        QCOMPARE(w->Feedback->line(), u"All 10 gaps done. Wrong along the way: a gap that takes nothing: gap 1."_s);
         QTest::mouseClick(w->Command1, Qt::LeftButton);
         QCOMPARE(w->Feedback->line(), u"0 of 10 gaps done"_s);
     }
 
-    // Exercise 2's summary lists the gaps answered wrong by number, from 1.
+    // Exercise 2's summary lists the gaps answered wrong by number, from 1, grouped by rule.
     void gapSummaryNamesTheGaps()
     {
         TestModule t;
@@ -609,7 +679,8 @@ private Q_SLOTS:
             typeKeys(w->Text1[gap], right[gap]);
             enter(w->Text1[gap]);
         }
-        QCOMPARE(w->Feedback->line(), u"All 16 gaps done. Wrong along the way: gaps 4, 9."_s);
+        QCOMPARE(w->Feedback->line(),
+                 u"All 16 gaps done. Wrong along the way: a gap that takes nothing: gap 4; linking vowel: gap 9."_s);
     }
 
     // Every line of the wrong answers, with the longest fill of its braces, shows whole on the line of
@@ -673,26 +744,272 @@ private Q_SLOTS:
             feedback->setLine(line);
             QCOMPARE(feedback->text(), line);
             QVERIFY2(feedback->sizeHint().width() <= feedback->width(), qPrintable(name));
+            QVERIFY2(feedback->heightForWidth(feedback->width()) <= feedback->height(), qPrintable(name));
             w->close();
         }
     }
 
-    // A line wider than the window shows shortened, whole in its tool tip and its description.
-    void aLongSummaryIsShortened()
+    // A summary of more than 20 items shows the first 20 and "and 1 more", on as many lines as that
+    // needs; the whole summary is its tool tip and its description.
+    void aLongSummaryIsCut()
     {
         TestModule t;
         QWidget* w = openActive(t, u"ex06d4"_s);
         QVERIFY(w);
         FeedbackLine* feedback = feedbackOf(w);
         const Sentences singulars = singularSentences();
-        const QString summary = sentenceRunSummary(21, QStringList(singulars.begin(), singulars.end()));
-        feedback->setLine(summary);
-        QCOMPARE(feedback->line(), summary);
-        QVERIFY(feedback->text().endsWith(QChar(0x2026)));
-        QVERIFY(summary.startsWith(feedback->text().chopped(1)));
-        QVERIFY(feedback->sizeHint().width() <= feedback->width());
-        QCOMPARE(feedback->toolTip(), summary);
-        QCOMPARE(description(feedback), summary);
+        QList<WrongItem> wrong;
+        for (const QString& name : sentenceNames(QStringList(singulars.begin(), singulars.end())))
+            wrong.append({name, {}});
+        QCOMPARE(wrong.size(), 21);
+        const RunSummary summary = runSummary(21, wrong);
+        feedback->setLine(summary.shown, summary.whole);
+        QCOMPARE(feedback->line(), summary.whole);
+        QCOMPARE(feedback->shownLine(), summary.shown);
+        QCOMPARE(feedback->text(), summary.shown);
+        QVERIFY(feedback->text().endsWith(u"; and 1 more."_s));
+        QVERIFY(summary.whole.endsWith(u"\"Milyen színű …\", \"A fiú …\"."_s));
+        QVERIFY(feedback->heightForWidth(feedback->width()) <= feedback->height());
+        QVERIFY(feedback->height() >= 2 * feedback->fontMetrics().height());
+        QVERIFY(QRect(QPoint(0, 0), feedback->parentWidget()->size()).contains(feedback->geometry()));
+        QCOMPARE(feedback->toolTip(), summary.whole);
+        QCOMPARE(description(feedback), summary.whole);
+    }
+
+    // A run of 1/a with 15 and with 25 wrong words: at its end the summary, grouped by rule, shows whole
+    // on as many lines as it needs, or the first 20 words and "and 5 more", the whole of it in the tool
+    // tip and the description. The window grows at the bottom, once: no control moves, the line keeps
+    // its top, and the window keeps its place and width, also through Restart.
+    void summaryOfAWordRun_data()
+    {
+        QTest::addColumn<int>("wrongWords");
+        QTest::newRow("15 wrong words") << 15;
+        QTest::newRow("25 wrong words") << 25;
+    }
+    void summaryOfAWordRun()
+    {
+        QFETCH(int, wrongWords);
+        TestModule t;
+        ex06d1* w = openDrill(t, 0);
+        QVERIFY(w);
+        const QMap<QString, QString> places = placesBesidesTheLine(w);
+        const QRect window = w->geometry();
+        const QRect line = w->Feedback->geometry();
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QList<WrongItem> wrong;
+        QStringList seen;
+        for (int answers = 0; w->Command2->isEnabled() && answers < 400; ++answers) {
+            const QString shown = w->Text1->text();
+            if (wrong.size() < wrongWords && !seen.contains(shown)) {
+                seen << shown;
+                const QString slip = slipOn(w);
+                const std::optional<Diagnosis> d =
+                    diagnoseWord(wordItem(0, w->run().item, w->run().solution), {shown, slip});
+                QVERIFY(d);
+                wrong.append({shown, ruleName(*d)});
+                retype(w->Text2, slip);
+                enter(w->Text2);
+                QVERIFY(!w->Feedback->line().contains(u" done"_s));
+                // Nothing grows while the run goes.
+                QCOMPARE(w->Feedback->geometry(), line);
+            }
+            retype(w->Text1, w->run().solution);
+            retype(w->Text2, QString());
+            enter(w->Text2);
+        }
+        QCOMPARE(wrong.size(), wrongWords);
+        QVERIFY(!w->Command2->isEnabled());
+        const RunSummary expected = runSummary(33, wrong);
+        QCOMPARE(w->Feedback->shownLine(), expected.shown);
+        QCOMPARE(w->Feedback->line(), expected.whole);
+        QCOMPARE(w->Feedback->text(), expected.shown);
+        QCOMPARE(w->Feedback->toolTip(), expected.whole);
+        QCOMPARE(description(w->Feedback), expected.whole);
+        if (wrongWords > summaryItemsShown) {
+            QVERIFY(expected.shown.endsWith(u"; and 5 more."_s));
+            for (const WrongItem& item : wrong)
+                QVERIFY2(expected.whole.contains(item.name), qPrintable(item.name));
+        } else {
+            QCOMPARE(expected.shown, expected.whole);
+        }
+        // Read whole, on lines of its own.
+        FeedbackLine* f = w->Feedback;
+        QVERIFY(f->height() >= 2 * f->fontMetrics().height());
+        QVERIFY(f->heightForWidth(f->width()) <= f->height());
+        QCOMPARE(f->geometry().topLeft(), line.topLeft());
+        QCOMPARE(f->width(), line.width());
+        QVERIFY(QRect(QPoint(0, 0), f->parentWidget()->size()).contains(f->geometry()));
+        QCOMPARE(placesBesidesTheLine(w), places);
+        QCOMPARE(w->geometry().topLeft(), window.topLeft());
+        QCOMPARE(w->width(), window.width());
+        QCOMPARE(w->height(), window.height() + f->height() - line.height());
+
+        // Restart: the progress on the grown line; the window keeps its size.
+        const QSize grown = w->size();
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QCOMPARE(w->Feedback->line(), u"0 of 33 done"_s);
+        QCOMPARE(w->size(), grown);
+        QCOMPARE(placesBesidesTheLine(w), places);
+    }
+
+    // However many lines a text needs, no control of any window moves: the window grows at the bottom,
+    // keeping its width, and the line covers nothing. A line in a free row goes to the bottom to grow.
+    void noControlMovesWhenTheWindowGrows_data()
+    {
+        QTest::addColumn<int>("row");
+        const Lesson& lesson = lesson06();
+        for (int r = 0; r < lesson.count(); ++r)
+            QTest::addRow("%s %s", qPrintable(lesson.rows[r].window), qPrintable(lesson.rows[r].number)) << r;
+    }
+    void noControlMovesWhenTheWindowGrows()
+    {
+        QFETCH(int, row);
+        TestModule t;
+        QWidget* w = t.m.navigation().openExercise(row);
+        QVERIFY(w && activate(w));
+        FeedbackLine* line = feedbackOf(w);
+        const QMap<QString, QString> places = placesBesidesTheLine(w);
+        const QRect window = w->geometry();
+        QStringList words;
+        for (int i = 0; i < 90; ++i)
+            words << u"szék"_s << u"szálloda"_s << u"épület"_s;
+        line->setLine(u"Run done: all 135 right. Wrong along the way: vowel harmony: "_s + words.join(u", "_s)
+                      + u"."_s);
+        QVERIFY(line->height() >= 4 * line->fontMetrics().height());
+        QVERIFY(line->heightForWidth(line->width()) <= line->height());
+        QCOMPARE(placesBesidesTheLine(w), places);
+        QCOMPARE(w->geometry().topLeft(), window.topLeft());
+        QCOMPARE(w->width(), window.width());
+        QVERIFY(w->height() > window.height());
+        QVERIFY(QRect(QPoint(0, 0), line->parentWidget()->size()).contains(line->geometry()));
+        for (QWidget* other : w->findChildren<QWidget*>()) {
+            if (other == line || other->parentWidget() != line->parentWidget() || other->objectName().isEmpty()
+                || !other->isVisibleTo(w))
+                continue;
+            const QRect shared = other->geometry().intersected(line->geometry());
+            QVERIFY2(shared.width() <= 1 || shared.height() <= 1, qPrintable(other->objectName()));
+        }
+        // A shorter line later: nothing shrinks or moves.
+        const QSize grown = w->size();
+        line->setLine(u"0 of 33 done"_s);
+        QCOMPARE(w->size(), grown);
+        QCOMPARE(placesBesidesTheLine(w), places);
+    }
+
+    // After Solution, what the learner typed last for the item, with what differs from the solution
+    // underlined; the description says where. A change to the box brings the progress back.
+    void typedAgainstRightInTheWordDrill()
+    {
+        TestModule t;
+        ex06d1* w = openDrill(t, 0);
+        QVERIFY(w);
+        t.random.scriptIndices({30, 8}, 0, 32);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        // No wrong answer yet: Solution leaves the line as it is.
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QCOMPARE(w->Feedback->line(), u"0 of 33 done"_s);
+        QCOMPARE(w->Feedback->textFormat(), Qt::PlainText);
+
+        typeKeys(w->Text2, u"k"_s);
+        enter(w->Text2);
+        QCOMPARE(markedBoxes(w), QStringList{u"Text1"_s});
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QVERIFY(t.messages.log.last().text.endsWith(u": szobák"_s));
+        QCOMPARE(w->Feedback->shownLine(), u"You typed: szobak."_s);
+        QCOMPARE(w->Feedback->line(), u"You typed: szobak. It differs at letter 5."_s);
+        QCOMPARE(description(w->Feedback), u"You typed: szobak. It differs at letter 5."_s);
+        const Rendered r = rendered(w->Feedback);
+        QCOMPARE(r.plain, u"You typed: szobak."_s);
+        QCOMPARE(r.underlined, QStringList{u"a"_s});
+        QVERIFY(!r.otherFormatting);
+        // The box keeps its mark until it changes; then the progress, with the word to repeat.
+        QCOMPARE(markedBoxes(w), QStringList{u"Text1"_s});
+        typeKeys(w->Text2, u"x"_s);
+        QVERIFY2(w->Feedback->line().startsWith(u"0 of 33 done"_s), qPrintable(w->Feedback->line()));
+        QCOMPARE(w->Feedback->textFormat(), Qt::PlainText);
+        // Solution again shows the last wrong answer, not what the box holds now.
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QCOMPARE(w->Feedback->shownLine(), u"You typed: szobak."_s);
+
+        // The next item has no wrong answer of its own.
+        retype(w->Text1, u"szobá"_s);
+        retype(w->Text2, u"k"_s);
+        enter(w->Text2);
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QVERIFY2(w->Feedback->line().startsWith(u"0 of 33 done"_s), qPrintable(w->Feedback->line()));
+    }
+
+    // What the learner typed is text, never markup: it shows as typed, blanks and all.
+    void typedAgainstRightIsEscaped_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("tags") << u"<b>k</b><i>x</i>"_s;
+        QTest::newRow("an entity and a link") << u"&amp;<a href=\"x\">k</a>"_s;
+        QTest::newRow("blanks inside") << u"k  <br>  k"_s;
+        QTest::newRow("a style") << u"<span style=\"font-size:40pt\">k</span>"_s;
+    }
+    void typedAgainstRightIsEscaped()
+    {
+        QFETCH(QString, suffix);
+        TestModule t;
+        ex06d1* w = openDrill(t, 0);
+        QVERIFY(w);
+        t.random.scriptIndices({30}, 0, 32);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        w->Text2->setText(suffix);
+        enter(w->Text2);
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        const QString typed = u"szoba"_s + suffix.trimmed();
+        QCOMPARE(w->Feedback->shownLine(), u"You typed: "_s + typed + u"."_s);
+        QCOMPARE(w->Feedback->textFormat(), Qt::RichText);
+        const Rendered r = rendered(w->Feedback);
+        QCOMPARE(r.plain, w->Feedback->shownLine());
+        QVERIFY(!r.otherFormatting);
+        QVERIFY(!r.underlined.isEmpty());
+        QCOMPARE(r.underlined.join(QString()).size() <= typed.size(), true);
+    }
+
+    // Exercise 4 underlines the words that differ; a gap-fill text the letters of the gap, and in
+    // exercise 2's last gap the word box before it too.
+    void typedAgainstRightElsewhere()
+    {
+        TestModule t;
+        {
+            auto* w = openActive<ex06d4>(t, u"ex06d4"_s);
+            QVERIFY(w);
+            t.random.scriptIndices({3}, 0, 6);
+            QTest::mouseClick(w->Command1, Qt::LeftButton);
+            w->Text2->setText(u"Ezek régi épülétek."_s);
+            enter(w->Text2);
+            QTest::mouseClick(w->Command4, Qt::LeftButton);
+            QCOMPARE(w->Feedback->shownLine(), u"You typed: Ezek régi épülétek."_s);
+            QCOMPARE(w->Feedback->line(), u"You typed: Ezek régi épülétek. It differs at word 3."_s);
+            QCOMPARE(rendered(w->Feedback).underlined, QStringList{u"épülétek."_s});
+            w->close();
+        }
+        {
+            auto* w = openActive<ex06d2>(t, u"ex06d2"_s);
+            QVERIFY(w);
+            QTest::mouseClick(w->Command1, Qt::LeftButton);
+            clickInto(w->Text1[8]);
+            typeKeys(w->Text1[8], u"ok"_s);
+            enter(w->Text1[8]);
+            QTest::mouseClick(w->Command4, Qt::LeftButton);
+            QCOMPARE(w->Feedback->shownLine(), u"You typed: ok."_s);
+            QCOMPARE(w->Feedback->line(), u"You typed: ok. It differs at letter 1."_s);
+            QCOMPARE(rendered(w->Feedback).underlined, QStringList{u"o"_s});
+            // The gap changed: the progress again.
+            typeKeys(w->Text1[8], u"x"_s);
+            QCOMPARE(w->Feedback->line(), u"0 of 16 gaps done"_s);
+
+            clickInto(w->Text1[15]);
+            typeKeys(w->Text1[15], u"k"_s);
+            enter(w->Text1[15]);
+            QTest::mouseClick(w->Command4, Qt::LeftButton);
+            QCOMPARE(w->Feedback->shownLine(), u"You typed: nem drágak."_s);
+            QCOMPARE(rendered(w->Feedback).underlined, QStringList{u"a"_s});
+            QCOMPARE(w->Feedback->line(), u"You typed: nem drágak. It differs at letter 9."_s);
+        }
     }
 
     // The screen readers' numbers.

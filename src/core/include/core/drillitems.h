@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/drillrun.h"
+#include "core/runsummary.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,6 @@ public:
     // The log's entry for a right answer to the item, at the first try (counted) or after a wrong answer.
     virtual QString logEntry(int item, bool counted) const = 0;
     // The line that sums up a run of goal items, with the items answered wrong along the way as they
-    // were shown, in the order they came.
-    virtual QString summaryLine(int goal, const QStringList& wrong) const;
+    // were shown, in the order they came, each with the rule of its first wrong answer.
+    virtual RunSummary summaryLine(int goal, const QList<WrongItem>& wrong) const;
 };

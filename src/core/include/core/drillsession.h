@@ -2,6 +2,7 @@
 
 #include "core/drillitems.h"
 #include "core/drillrun.h"
+#include "core/runsummary.h"
 
 #include <QList>
 #include <QString>
@@ -48,14 +49,19 @@ public:
     // A right answer to the item on show: logged (with "*" after a wrong answer, when the item stays in
     // the run), retired and counted at the first try; then the next item, or the run is over.
     Accepted correct();
-    // A wrong answer to the item on show: it stays, and is not counted when it is answered right.
-    void wrong();
+    // A wrong answer to the item on show: it stays, and is not counted when it is answered right. rule is
+    // the short name of the rule the answer broke (ruleName()); the summary groups the item by the
+    // rule of its first wrong answer.
+    void wrong(const QString& rule = QString());
     // The end of a run, once msgDone has been closed: the counts go back to 0, Start becomes Restart.
     void endRun();
 
     // The run's line for the window's Feedback label: empty before the first Start and after Change;
-    // during a run its progress ("12 of 33 done · 3 to repeat"); after its end its summary.
+    // during a run its progress ("12 of 33 done · 3 to repeat"); after its end its summary, as the
+    // line shows it (runLine) and whole (wholeRunLine, the same but for a summary of more than
+    // summaryItemsShown items).
     QString runLine() const;
+    QString wholeRunLine() const;
     // The items of this run answered wrong at least once, in the order they came, each once.
     const QList<int>& wrongItems() const { return wrongOnes; }
 
@@ -74,6 +80,6 @@ private:
     QString entries;
     bool onShow = false;
     QList<int> wrongOnes;
-    QStringList wrongShown; // the entries of wrongOnes as they were shown
-    QString summary;        // the summary of the run that ended last
+    QList<WrongItem> wrongShown; // the entries of wrongOnes as they were shown, with their rules
+    RunSummary summary;          // the summary of the run that ended last
 };

@@ -24,8 +24,8 @@ public:
     void prepare(int /*item*/) override {}
     // The sentence as typed and tidied, with "*" after a wrong answer, and a line break.
     QString logEntry(int item, bool counted) const override;
-    // The singular sentences answered wrong are listed in quotes.
-    QString summaryLine(int goal, const QStringList& wrong) const override;
+    // The singular sentences answered wrong are named by their first words, in quotes.
+    RunSummary summaryLine(int goal, const QList<WrongItem>& wrong) const override;
 
     // Judges the tidied sentence as the answer to the item; it is kept in typed.
     bool control(int item, const QString& tidied);

@@ -54,6 +54,8 @@ protected:
     std::optional<Diagnosis> diagnose() const override;
     EntryBox* boxOf(FeedbackBox box) const override;
     QList<EntryBox*> answerBoxes() const override;
+    QString judgedAnswer() const override;
+    QStringList rightAnswers() const override;
 
 private:
     void fals();

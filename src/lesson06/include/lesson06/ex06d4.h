@@ -32,6 +32,9 @@ protected:
     std::optional<Diagnosis> diagnose() const override;
     EntryBox* boxOf(FeedbackBox box) const override;
     QList<EntryBox*> answerBoxes() const override;
+    QString judgedAnswer() const override;
+    QStringList rightAnswers() const override;
+    bool comparesWords() const override { return true; }
 
 private:
     void showSentence(const QString& sentence);

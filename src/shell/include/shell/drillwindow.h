@@ -69,6 +69,12 @@ protected:
     virtual EntryBox* boxOf(FeedbackBox box) const = 0;
     // The boxes the answer is typed into: a change to one of them takes the diagnosis away.
     virtual QList<EntryBox*> answerBoxes() const = 0;
+    // The answer as it was judged last (the boxes joined, the tidied sentence), and the accepted answers
+    // of the item on show, for the line that shows typed against right after Solution.
+    virtual QString judgedAnswer() const = 0;
+    virtual QStringList rightAnswers() const = 0;
+    // Typed against right compares word by word (exercise 4) rather than letter by letter.
+    virtual bool comparesWords() const { return false; }
 
 private:
     void startClicked();
@@ -81,11 +87,15 @@ private:
     void drawn(DrillRun::Drawn result);
     void showControls();
     // After the wrong-answer box: the diagnosis's line, and its place marked in its box.
-    void showDiagnosis();
+    void showDiagnosis(const std::optional<Diagnosis>& d);
+    // After Solution, when a wrong answer was typed for the item on show: typed against right.
+    void showTypedLine();
     // The run's line in place of a diagnosis, whose marks go.
     void showRunLine();
     void answerChanged();
 
     DrillSession steps;
     bool diagnosisShown = false;
+    bool typedShown = false; // the line shows typed against right
+    QString typedWrong;      // the last wrong answer to the item on show; empty when there was none
 };

@@ -127,16 +127,22 @@ private:
     // What the diagnosis says of the current gap as it stands; nothing for a right answer.
     std::optional<Diagnosis> diagnose() const;
     // After the wrong-answer box: the diagnosis's line, and its place marked in its box.
-    void showDiagnosis();
+    void showDiagnosis(const std::optional<Diagnosis>& d);
     void showRunLine();
     void answerChanged();
+    // The current gap (with exercise 2's word box before the last gap) as it is judged, and its answer.
+    QString judgedGap() const;
+    QString rightGap() const;
 
     GapFillSettings g;
     // Set at the first completion: from then on every Start is a Restart (Start's caption never goes back).
     bool accomplishedOnce = false;
-    bool started = false; // Start has been pressed since the window opened
-    bool running = false; // the text is under way: its progress shows
-    QList<int> wrongGaps; // the gaps answered wrong since the first Start or the last Restart
+    bool started = false;      // Start has been pressed since the window opened
+    bool running = false;      // the text is under way: its progress shows
+    QList<int> wrongGaps;      // the gaps answered wrong since the first Start or the last Restart
+    QList<QString> wrongRules; // by gap: the short name of the rule its first wrong answer broke
+    QList<QString> typedWrong; // by gap: its last wrong answer that was not empty, until it is accepted
     bool diagnosisShown = false;
+    bool typedShown = false; // the line shows typed against right
     QList<EntryBox*> markedBoxes;
 };
