@@ -2,7 +2,7 @@
 // protocol) of the main menu, exercises 1/a, 4, 2 and 6 and a message box: greyed-out controls told as
 // disabled, no stray or doubled text box, no unnamed picture, the menu bar holding its items, one copy of
 // a box, the gap-fill texts in reading order with each gap told with the text around it (Tab keeps its
-// order), the log read-only, the feedback line read as text.
+// order), the person list's entries, the log read-only, the feedback line read as text.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import * as lumbo from "./lumbopage.mjs";
@@ -185,3 +185,19 @@ for (const [key, name, first] of [["Alt+2", "ex06d2", "Text1(0)"], ["Alt+6", "ex
     assert.match(focused[0].description, /\S.*…|….*\S/, `gap 2 is told without the text around it: "${focused[0].description}"`);
   });
 }
+
+test("exercise 6: the open person list's entries", async () => {
+  const { page } = opened;
+  while (await page.evaluate(() => document.body.dataset.focus) !== "Karin")
+    await page.keyboard.press("Shift+Tab");
+  const person = (await settledTree(page)).find((n) => n.role === "combobox" && n.name === "Person");
+  await page.keyboard.press("Alt+ArrowDown");
+  let options = [];
+  for (let tries = 0; tries < 20 && options.length < 2; ++tries) {
+    await page.waitForTimeout(250);
+    options = (await tree(page)).filter((n) => n.role === "option" && n.path.includes("listbox"));
+  }
+  assert.ok(options.length >= 2, "the list's entries are not in the tree");
+  assert.ok(options.some((o) => o.name === person.value), `no entry "${person.value}": ${options.map((o) => o.name)}`);
+  await page.keyboard.press("Escape");
+});
