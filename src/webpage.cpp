@@ -80,6 +80,27 @@ EM_JS(void, lumbo_page_message, (const char* caption, const char* text, int info
         box.setAttribute("aria-labelledby", heading.id);
         box.setAttribute("aria-describedby", body.id);
         document.body.append(box);
+        // A click or tap beside the box (or on Qt's drawing of it) takes the browser's focus away from the
+        // button, to the page's body or a window's element, where the box's keys went nowhere. While the
+        // box is open, Enter, Escape and Space press its button wherever the focus is, and the focus goes
+        // back to the button after a click anywhere.
+        const open = () => !box.hidden && box.isConnected;
+        document.addEventListener("keydown", (event) => {
+            if (!open() || event.target === ok || event.altKey || event.ctrlKey || event.metaKey)
+                return;
+            if (event.key !== "Enter" && event.key !== "Escape" && event.key !== " ")
+                return;
+            event.preventDefault();
+            event.stopImmediatePropagation();
+            ok.focus({ preventScroll: true });
+            Module.lumboPressMessageButton();
+        }, true);
+        document.addEventListener("pointerup", () => {
+            setTimeout(() => {
+                if (open() && document.activeElement !== ok)
+                    ok.focus({ preventScroll: true });
+            }, 0);
+        }, true);
     }
     box.dataset.icon = information ? "information" : "exclamation";
     box.querySelector("h2").textContent = UTF8ToString(caption);
@@ -87,6 +108,21 @@ EM_JS(void, lumbo_page_message, (const char* caption, const char* text, int info
     box.hidden = false;
     (window.lumboMessageLog = window.lumboMessageLog || []).push({
         caption: UTF8ToString(caption), text: UTF8ToString(text), icon: box.dataset.icon });
+});
+
+// Qt's own copy of a message box in the accessibility tree (its window: the title, the text, OK, the
+// canvas) repeats what the page's dialog says: the window with Qt's id `id` is left out of the tree. Its
+// controls' elements cannot take the browser's focus either (a browser keeps an element that has had
+// the focus in the tree, hidden or not); the canvas above them still takes the clicks.
+EM_JS(void, lumbo_page_hide_window, (int id), {
+    for (const host of document.querySelectorAll("#qt-shadow-container")) {
+        const window_ = host.shadowRoot?.getElementById("qt-window-" + id);
+        if (!window_)
+            continue;
+        window_.setAttribute("aria-hidden", "true");
+        for (const controls of window_.querySelectorAll(".qt-window-a11y-container"))
+            controls.inert = true;
+    }
 });
 
 EM_JS(void, lumbo_page_message_closed, (), {
@@ -221,7 +257,8 @@ void PageMessages::beep()
 
 void PageMessages::show(QWidget* asker, const QString& text, const QString& caption, Icon icon)
 {
-    lumbo_page_message(caption.toUtf8().constData(),
+    // The caption as it reads: the window's title is laid out with blanks that a screen reader would say.
+    lumbo_page_message(caption.simplified().toUtf8().constData(),
                        QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).toUtf8().constData(),
                        icon == Icon::Information ? 1 : 0);
     boxes.show(asker, text, caption, icon);
@@ -276,6 +313,9 @@ bool PageStacking::eventFilter(QObject* watched, QEvent* event)
     // The window's Feedback line speaks through the page's live region.
     for (FeedbackLine* line : window->findChildren<FeedbackLine*>())
         connect(line, &FeedbackLine::lineChanged, this, &PageStacking::speak, Qt::UniqueConnection);
+    // The page's dialog carries a message box for screen readers; Qt's copy of it is left out.
+    if (qobject_cast<QMessageBox*>(window) && window->windowHandle())
+        lumbo_page_hide_window(static_cast<int>(window->windowHandle()->winId()));
     // Qt for the web shows every window full-screen; the program's windows keep their own size and
     // place, as on the desktop (before anything of it is drawn).
     if (window->windowState().testFlag(Qt::WindowFullScreen))

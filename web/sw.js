@@ -10,13 +10,18 @@ const files = ["./", "index.html", "ended.html", "manifest.webmanifest", "icon48
                `qtloader.js?v=${build}`, `lumbo.js?v=${build}`, `lumbo.wasm?v=${build}`];
 
 self.addEventListener("install", (event) => {
-  // The page registers this worker once the program runs, so the browser's own cache usually still holds
-  // the program it has just downloaded: taken from there (its name carries the build), it is not
-  // downloaded twice. The small files without the build in their names are asked for afresh, since the
-  // browser's cache may hold those of an earlier build.
+  // The page registers this worker once the program runs and has put the program it downloaded into
+  // this build's cache already: what is there is not downloaded again. Otherwise the browser's own cache
+  // may still hold the files whose names carry the build (taken from there, they are not downloaded
+  // twice). The small files without the build in their names are asked for afresh, since the browser's
+  // cache may hold those of an earlier build.
   event.waitUntil((async () => {
     const cache = await caches.open(kept);
-    await cache.addAll(files.map((file) => new Request(file, { cache: file.includes("?v=") ? "force-cache" : "no-cache" })));
+    const missing = [];
+    for (const file of files)
+      if (!file.includes("?v=") || !(await cache.match(file)))
+        missing.push(new Request(file, { cache: file.includes("?v=") ? "force-cache" : "no-cache" }));
+    await cache.addAll(missing);
     await self.skipWaiting();
   })());
 });

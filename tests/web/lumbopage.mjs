@@ -111,16 +111,20 @@ export async function launch() {
 export const devices = {
   "phone portrait": { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
   "phone landscape": { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  "Pixel 7 portrait": { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true },
   tablet: { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
   "desktop 800×500": { viewport: { width: 800, height: 500 } },
   desktop: { viewport: { width: 1280, height: 900 } },
 };
 
 // Opens the page and waits until the program shows the window called `name` (its objectName). The page
-// gets a browser context of its own (pass `device` for one of `devices`, or `context` to share one).
-export async function open(browser, url, { width = 1280, height = 900, name = "alap", device, context } = {}) {
+// gets a browser context of its own (pass `device` for one of `devices`, or `context` to share one);
+// `init` is a script run in the page before its own.
+export async function open(browser, url, { width = 1280, height = 900, name = "alap", device, context, init } = {}) {
   context ??= await browser.newContext(device ?? { viewport: { width, height } });
   const page = await context.newPage();
+  if (init)
+    await page.addInitScript(init);
   const problems = [];
   page.on("pageerror", (error) => problems.push(String(error)));
   page.on("console", (message) => {
@@ -189,10 +193,10 @@ export async function waitFocusedNode(page, wanted, timeout = 5000) {
 
 // Sends text the way an input method delivers it, through the DevTools protocol: "compose" updates a
 // composition letter by letter and then commits the whole, "commit" commits the whole text at once
-// (a predictive keyboard, a phrase picked from a list).
+// (a predictive keyboard, a phrase picked from a list); "compose-only" leaves the composition open.
 export async function inputMethod(page, text, how) {
   const session = await devtools(page);
-  if (how === "compose") {
+  if (how === "compose" || how === "compose-only") {
     let shown = "";
     for (const c of text) {
       shown += c;
@@ -200,7 +204,8 @@ export async function inputMethod(page, text, how) {
                                                        selectionEnd: shown.length });
     }
   }
-  await session.send("Input.insertText", { text });
+  if (how !== "compose-only")
+    await session.send("Input.insertText", { text });
 }
 
 // A dead key and then a letter, as a layout with dead keys gives them a page: the dead key reports
@@ -385,4 +390,50 @@ export async function waitKept(page, name) {
     return !!(await (await caches.open(names[0])).match(`lumbo.wasm?v=${build}`));
   }, name);
   return name;
+}
+
+// Run in the page before its own scripts (open's `init`): every canvas remembers the size of the last
+// picture put into it, which is the size its window was painted at.
+export function recordDrawing() {
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function (image, ...rest) {
+    this.canvas.lumboDrawn = { width: image.width, height: image.height };
+    return put.call(this, image, ...rest);
+  };
+}
+
+// The windows' canvases that are not drawn at the page's scale now: a canvas has as many pixels as its
+// size in CSS pixels times the device pixels to a CSS pixel at the page's zoom, and its last picture
+// (see recordDrawing) has the canvas's size. [{ css: "W×H", canvas: "W×H", drawn: "W×H", ratio }]; two
+// pixels of rounding are allowed.
+export async function drawnOffScale(page) {
+  return page.evaluate(() => {
+    const ratio = Math.min(window.devicePixelRatio,
+                           window.devicePixelRatio * (window.visualViewport?.scale ?? 1));
+    const near = (a, b) => Math.abs(a - b) <= 2;
+    const off = [];
+    for (const host of document.querySelectorAll("#qt-shadow-container"))
+      for (const canvas of host.shadowRoot?.querySelectorAll("canvas") ?? []) {
+        const drawn = canvas.lumboDrawn;
+        if (!drawn || !canvas.isConnected || !canvas.offsetWidth)
+          continue;
+        if (!near(drawn.width, canvas.width) || !near(drawn.height, canvas.height) ||
+            !near(canvas.width, canvas.offsetWidth * ratio) || !near(canvas.height, canvas.offsetHeight * ratio))
+          off.push({ css: `${canvas.offsetWidth}×${canvas.offsetHeight}`, canvas: `${canvas.width}×${canvas.height}`,
+                     drawn: `${drawn.width}×${drawn.height}`, ratio: Number(ratio.toFixed(3)) });
+      }
+    return off;
+  });
+}
+
+// The page's elements inside Qt's shadow trees that match a CSS selector, as { tag, label, value, hidden }.
+export async function shadowElements(page, selector) {
+  return page.evaluate((s) => {
+    const found = [];
+    for (const host of document.querySelectorAll("#qt-shadow-container"))
+      for (const element of host.shadowRoot?.querySelectorAll(s) ?? [])
+        found.push({ tag: element.tagName.toLowerCase(), label: element.getAttribute("aria-label") ?? "",
+                     value: element.value ?? "", hidden: element.closest("[aria-hidden=true]") !== null });
+    return found;
+  }, selector);
 }
