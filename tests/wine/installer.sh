@@ -8,7 +8,7 @@
 # included; a reinstall into another folder (the old copy goes, one entry and shortcut) and a stale
 # uninstaller that leaves the new copy's entry; last the same with a build signed by a throwaway
 # certificate, whose signatures on the .exe, the installer and the installed uninstaller are verified.
-# Usage: tests/wine/installer.sh [build-windows folder]
+# Usage: tests/wine/installer.sh [build-windows folder]   (LUMBO_INSTALLER_CASES: the parts to run)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -25,6 +25,9 @@ work=$(mktemp -d)
 cleanup() { wine_session_stop; rm -rf "$work"; }
 trap cleanup EXIT
 ok() { checks=$((checks + 1)); echo "  ok: $*"; }
+# LUMBO_INSTALLER_CASES names the parts to run (all by default), to try one alone or an earlier installer.
+cases=${LUMBO_INSTALLER_CASES:-upgrade running-setup silent-upgrade running-uninstall other-folder signed}
+case_on() { [[ " $cases " == *" $1 "* ]]; }
 failed() { echo "installer: FAILED: $*" >&2; exit 1; }
 
 # --- What the installer leaves ---------------------------------------------------------------------
@@ -84,13 +87,29 @@ start_lumbo() { # folder: starts its lumbo.exe and waits for the main menu, top-
   menu=$(find_window "$menu_title" 60) || failed "Lumbó in $1 shows no main menu"
   is_above "$menu" || failed "Lumbó's main menu is not top-most"
 }
+# NSIS's window: its title is the caption, on most pages with a blank after it (its boxes' is the caption
+# alone). Waits up to a minute for it and prints its id.
+window_titled() { # caption
+  local i id
+  for i in $(seq 300); do
+    id=$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.2
+  done
+  return 1
+}
+start_lumbo_seen() { # a Lumbó that something else started: its main menu
+  lumbo_pid=
+  menu=$(find_window "$menu_title" 60)
+}
 end_lumbo() { # End in the main menu, as the learner does
+  local i
   activate "$menu"
   keys alt+e
-  wait "$lumbo_pid" 2>/dev/null || true
+  [ -z "$lumbo_pid" ] || wait "$lumbo_pid" 2>/dev/null || true
   lumbo_pid=
-  window_named "$menu_title" >/dev/null && failed "End did not end Lumbó"
-  return 0
+  for i in $(seq 100); do window_named "$menu_title" >/dev/null || return 0; sleep 0.1; done
+  failed "End did not end Lumbó"
 }
 # Wine's message boxes copy no text with Ctrl+C: what a box says is read from Wine's trace of them
 # (WINEDEBUG=+msgbox, in the file $trace).
@@ -105,7 +124,7 @@ traced() { # command...: runs it in the background with its message boxes traced
 running_box() { # title owner-id
   local i id text
   for i in $(seq 300); do
-    id=$(windows_named "$1" | grep -vx "${2:-none}" | head -n 1)
+    id=$(windows_named "$1" | grep -vx "${2:-none}" | head -n 1 || true)
     [ -n "$id" ] && break
     sleep 0.1
   done
@@ -148,6 +167,7 @@ dir=$user_dir/AppData/Local/Programs/Lumbo
 shortcut="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Lumbó.lnk"
 windir=$(windows_path "$dir")
 
+if case_on upgrade; then
 run_silently "$earlier_setup"
 [ "$(reg_value DisplayVersion)" = 0.0.1 ] || failed "after installing 0.0.1 the entry says version '$(reg_value DisplayVersion)'"
 ok "0.0.1 installs silently without administrator rights"
@@ -196,8 +216,10 @@ wait_no_temp
 [ -z "$(traces)" ] || failed "left after the uninstall: $(traces | tr '\n' ' ')"
 [ -z "$(reg_value DisplayName)" ] && [ "$(entries)" = 0 ] || failed "the entry among the installed apps is still there"
 ok "the silent uninstall leaves no file, no shortcut, no entry and nothing in %TEMP%"
+fi
 
 # --- Setup while Lumbó runs, interactive -----------------------------------------------------------
+if case_on running-setup; then
 # Lumbó's main menu is top-most: the box that asks to end it must stand above it, not behind it. The
 # folder is not offered again (welcome, licence, then installing); Retry goes on once Lumbó has ended.
 run_silently "$earlier_setup"
@@ -205,7 +227,7 @@ start_lumbo "$dir"
 traced "$WINE64" "$setup"
 setup_pid=$!
 setup_title="Lumbó $version Setup"
-setup_window=$(find_window "$setup_title" 60) || failed "Setup shows no window"
+setup_window=$(window_titled "$setup_title") || failed "Setup shows no window"
 activate "$setup_window"
 keys Return            # Welcome: Next
 sleep 1
@@ -219,14 +241,23 @@ keys r                 # Retry
 for i in $(seq 300); do cmp -s "$dir/lumbo.exe" "$out/lumbo.exe" && [ "$(reg_value DisplayVersion)" = "$version" ] && break; sleep 0.1; done
 cmp -s "$dir/lumbo.exe" "$out/lumbo.exe" || failed "after Retry Setup did not install lumbo.exe"
 [ "$(reg_value DisplayVersion)" = "$version" ] || failed "after Retry the entry says version '$(reg_value DisplayVersion)'"
-kill "$setup_pid" 2>/dev/null || true   # on its finish page
-wait "$setup_pid" 2>/dev/null || true
+# The finish page: Finish with "Start Lumbó" as it is (ticked) starts the new version.
+sleep 1
+activate "$setup_window"
+keys Return
+for i in $(seq 300); do kill -0 "$setup_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$setup_pid" 2>/dev/null && failed "Finish did not end Setup"
+wait "$setup_pid" || failed "Setup exited with status $? after Retry"
+start_lumbo_seen || failed "Finish did not start Lumbó"
+end_lumbo
 the_copy "$dir" || failed "after Retry the folder holds: $(ls -A "$dir" | tr '\n' ' ')"
 ok "Setup while Lumbó runs: a box above Lumbó's top-most main menu asks to end it; Retry installs $version"
+fi
 
 # --- Setup while Lumbó runs, silent ----------------------------------------------------------------
 # The upgrade stops with status 2 and changes nothing: for this Lumbó (its mutex) and for an earlier one
 # that holds none (its lumbo.exe cannot be written).
+if case_on silent-upgrade; then
 run_silently "$earlier_setup"
 for program in mutex nomutex; do
   if [ "$program" = nomutex ]; then
@@ -245,10 +276,12 @@ for program in mutex nomutex; do
   if [ "$program" = nomutex ]; then kill "$lumbo_pid"; wait "$lumbo_pid" 2>/dev/null || true; else end_lumbo; fi
 done
 ok "a silent upgrade while Lumbó runs (with its mutex or an earlier one without) exits with status 2 and changes nothing"
+fi
 
 # --- The uninstaller while Lumbó runs --------------------------------------------------------------
 # As the entry runs it: silently it stops with status 2; interactively a box above Lumbó asks to end
 # it, and Cancel leaves it too. Either way lumbo.exe, the entry and the shortcut stay.
+if case_on running-uninstall; then
 run_silently "$setup"
 start_lumbo "$dir"
 mapfile -t quiet < <(entry_command QuietUninstallString)
@@ -260,27 +293,27 @@ mapfile -t interactive < <(entry_command UninstallString)
 traced "$WINE64" "${interactive[@]}"
 uninstall_pid=$!
 uninstall_title="Lumbó $version Uninstall"
-# (NSIS puts a blank after the uninstaller's caption in its window's title, not in its boxes'.)
-for i in $(seq 300); do
-  uninstall_window=$(xdotool search --onlyvisible --name "^$uninstall_title" 2>/dev/null | head -n 1) && [ -n "$uninstall_window" ] && break
-  sleep 0.2
-done
-[ -n "$uninstall_window" ] || failed "the uninstaller shows no window"
+uninstall_window=$(window_titled "$uninstall_title") || failed "the uninstaller shows no window"
 activate "$uninstall_window"
 keys Return            # the confirmation: Uninstall
 running_box "$uninstall_title" "$uninstall_window"
 activate "$box"
-keys c                 # Cancel
+keys Escape            # Cancel
+for i in $(seq 300); do kill -0 "$uninstall_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$uninstall_pid" 2>/dev/null && failed "Cancel did not end the uninstaller"
 rc=0; wait "$uninstall_pid" || rc=$?
 [ "$rc" = 2 ] || failed "the uninstaller cancelled while Lumbó runs exits with status $rc, not 2"
 the_copy "$dir" && [ -e "$shortcut" ] && [ "$(reg_value DisplayVersion)" = "$version" ] ||
   failed "the cancelled uninstall changed something: $(ls -A "$dir" | tr '\n' ' ')"
 end_lumbo
 ok "the uninstaller while Lumbó runs: status 2 when quiet, a box above Lumbó when not; lumbo.exe, entry and shortcut stay"
+fi
 
 # --- Reinstalling into another folder -------------------------------------------------------------
 # The copy installed before goes: one copy, one entry, one shortcut, all of the new folder. A stale copy
 # of the uninstaller (here in a folder of its own) leaves the new copy's entry and shortcut.
+if case_on other-folder; then
+run_silently "$setup"
 other=$user_dir/Other/Lumbo
 run_silently "$setup" "/D=$(windows_path "$other")"
 [ ! -e "$dir" ] || failed "reinstalling into another folder left the old copy: $(ls -A "$dir" | tr '\n' ' ')"
@@ -301,8 +334,10 @@ wait_no_temp
 [ -z "$(traces | grep -v -x -F "$user_dir/Other")" ] && [ "$(entries)" = 0 ] || failed "left after uninstalling the moved copy: $(traces | tr '\n' ' ')"
 rmdir "$user_dir/Other"
 ok "reinstalling into another folder moves the copy (one folder, entry and shortcut); a stale uninstaller leaves them"
+fi
 
 # --- Signed with a certificate of the distributor's (here a throwaway one) -------------------------
+if case_on signed; then
 openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Lumbo test signer" \
   -addext extendedKeyUsage=codeSigning -keyout "$work/key.pem" -out "$work/cert.pem" >/dev/null 2>&1 &&
   openssl pkcs12 -export -inkey "$work/key.pem" -in "$work/cert.pem" -out "$work/cert.p12" \
@@ -328,5 +363,9 @@ run_silently "$dir/Uninstall.exe"
 wait_removed "$dir"
 [ -z "$(traces)" ] || failed "left after uninstalling the signed build: $(traces | tr '\n' ' ')"
 ok "the signed build uninstalls silently too, leaving nothing"
+fi
 
+# Whatever was cancelled or refused on the way, NSIS's folders in %TEMP% went with it.
+wait_no_temp
+ok "nothing of Setup's or the uninstaller's is left in %TEMP% ($(find "$user_dir/Temp" -mindepth 1 -maxdepth 1 | wc -l) entries there)"
 echo "installer: $checks checks passed under Wine"
