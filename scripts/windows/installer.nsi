@@ -85,6 +85,10 @@ AllowSkipFiles off
 !define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\README.txt"
 !define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
 !insertmacro MUI_PAGE_WELCOME
+; The licence is the learner's to read, not a condition of using Lumbó: Next, not I Agree.
+!define MUI_LICENSEPAGE_TEXT_TOP "Lumbó is free software under this licence:"
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "You need not accept it to install or use Lumbó: it gives you the right to share and change it. Press Next to continue."
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
 !insertmacro MUI_PAGE_LICENSE "${LICENSE}"
 !define MUI_PAGE_CUSTOMFUNCTION_PRE skipFolderWhenInstalled
 !insertmacro MUI_PAGE_DIRECTORY

@@ -175,7 +175,9 @@ ok "0.0.1 installs silently without administrator rights"
 run_silently "$setup"
 the_copy "$dir" || failed "the folder holds: $(ls -A "$dir" | tr '\n' ' ')"
 cmp -s "$dir/lumbo.exe" "$out/lumbo.exe" || failed "the installed lumbo.exe is not the build's"
-grep -q $'\r$' "$dir/README.txt" && ! grep -q -i -E 'cmake|apt-get|configure|```' "$dir/README.txt" ||
+# The user's README (its source offer names apt-get, so the words of the developers' README tell
+# nothing): the build's file, with Windows line ends.
+cmp -s "$dir/README.txt" "$out/README.txt" && grep -q $'\r$' "$dir/README.txt" && ! grep -q -i -E 'cmake|```' "$dir/README.txt" ||
   failed "README.txt is not the user's README with Windows line ends"
 cmp -s "$dir/LICENSE.txt" "$out/LICENSE.txt" && grep -q 'GNU GENERAL PUBLIC LICENSE' "$dir/LICENSE.txt" ||
   failed "LICENSE.txt is not the build's licence text"
