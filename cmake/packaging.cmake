@@ -1,6 +1,6 @@
 # Installing and packaging. On freedesktop.org systems: the program, its desktop entry, icons and AppStream
 # metadata in the standard places, and a Debian package made by CPack (cpack -G DEB in the build folder).
-# On Windows the stripped, statically linked lumbo.exe and the user's README.txt, packed as a ZIP by CPack
+# On Windows the stripped, statically linked lumbo.exe, the user's README.txt and LICENSE.txt, packed as a ZIP by CPack
 # (cpack -G ZIP; the installer is made by scripts/windows/installer.sh). Elsewhere the program alone, packed
 # as a disk image (macOS) or a ZIP; Qt's deployment tools (macdeployqt) add Qt's libraries to it.
 include(GNUInstallDirs)
@@ -10,31 +10,49 @@ set(LUMBO_APP_ID org.example.Lumbo)
 if(WIN32)
   # What the user gets on Windows is one folder's worth, with nothing to install: the stripped program
   # (build-folder/lumbo.exe, which scripts/build-windows.sh signs in place when it has a certificate, so
-  # that the ZIP and the installer carry the same file) and README.txt beside it.
+  # that the ZIP and the installer carry the same file), README.txt and LICENSE.txt beside it.
   add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/lumbo.exe
                      COMMAND ${CMAKE_STRIP} -o ${PROJECT_BINARY_DIR}/lumbo.exe $<TARGET_FILE:lumbo>
                      DEPENDS lumbo VERBATIM COMMENT "Stripping lumbo.exe")
   add_custom_target(lumbo-stripped ALL DEPENDS ${PROJECT_BINARY_DIR}/lumbo.exe)
   # The user's README.txt with Windows line ends and a UTF-8 byte-order mark, so that every Notepad
-  # reads it as UTF-8; the installer (scripts/windows/installer.sh) takes the same file.
-  set(readme_source ${PROJECT_SOURCE_DIR}/src/resources/windows/README.txt)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${readme_source})
-  file(READ ${readme_source} readme_text)
-  string(REPLACE "@VERSION@" "${PROJECT_VERSION}" readme_text "${readme_text}")
-  string(REPLACE "\n" "\r\n" readme_text "${readme_text}")
-  string(ASCII 239 187 191 readme_bom)
-  set(readme_text "${readme_bom}${readme_text}")
-  # Written only when it changes, so that a new configure run does not make the packages stale.
-  set(readme_written "")
-  if(EXISTS ${PROJECT_BINARY_DIR}/README.txt)
-    file(READ ${PROJECT_BINARY_DIR}/README.txt readme_written HEX)
+  # reads it as UTF-8, and the licence (LICENSE, plain ASCII) as LICENSE.txt with Windows line ends; the
+  # installer (scripts/windows/installer.sh) takes the same files.
+  function(lumbo_windows_text source written bom)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+    file(READ ${source} text)
+    foreach(field VERSION QT_VERSION QT_SOURCE WEBSITE CONTACT)
+      string(REPLACE "@${field}@" "${readme_${field}}" text "${text}")
+    endforeach()
+    string(REPLACE "\n" "\r\n" text "${text}")
+    if(bom)
+      string(ASCII 239 187 191 bom_bytes)
+      set(text "${bom_bytes}${text}")
+    endif()
+    # Written only when it changes, so that a new configure run does not make the packages stale.
+    set(before "")
+    if(EXISTS ${written})
+      file(READ ${written} before HEX)
+    endif()
+    string(HEX "${text}" text_hex)
+    if(NOT before STREQUAL text_hex)
+      file(WRITE ${written} "${text}")
+    endif()
+  endfunction()
+  # The README names the Qt it was built with and that Qt's Debian source package (which
+  # scripts/build-windows.sh records in the Qt it builds).
+  set(readme_VERSION ${PROJECT_VERSION})
+  set(readme_QT_VERSION ${Qt6_VERSION})
+  set(readme_QT_SOURCE ${Qt6_VERSION})
+  if(EXISTS ${QT6_INSTALL_PREFIX}/lumbo-qt-source-version)
+    file(STRINGS ${QT6_INSTALL_PREFIX}/lumbo-qt-source-version readme_QT_SOURCE LIMIT_COUNT 1)
   endif()
-  string(HEX "${readme_text}" readme_hex)
-  if(NOT readme_written STREQUAL readme_hex)
-    file(WRITE ${PROJECT_BINARY_DIR}/README.txt "${readme_text}")
-  endif()
+  set(readme_WEBSITE ${LUMBO_WEBSITE})
+  set(readme_CONTACT ${LUMBO_CONTACT})
+  lumbo_windows_text(${PROJECT_SOURCE_DIR}/src/resources/windows/README.txt ${PROJECT_BINARY_DIR}/README.txt ON)
+  lumbo_windows_text(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/LICENSE.txt OFF)
   install(PROGRAMS ${PROJECT_BINARY_DIR}/lumbo.exe DESTINATION .)
-  install(FILES ${PROJECT_BINARY_DIR}/README.txt DESTINATION .)
+  install(FILES ${PROJECT_BINARY_DIR}/README.txt ${PROJECT_BINARY_DIR}/LICENSE.txt DESTINATION .)
 else()
   install(TARGETS lumbo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} BUNDLE DESTINATION .)
 endif()
@@ -109,7 +127,7 @@ if(UNIX AND NOT APPLE)
 elseif(APPLE)
   set(CPACK_GENERATOR DragNDrop)
 elseif(WIN32)
-  # cpack -G ZIP: lumbo.exe and README.txt at the top of the ZIP. The program is stripped already, and
+  # cpack -G ZIP: lumbo.exe, README.txt and LICENSE.txt at the top of the ZIP. The program is stripped already, and
   # stripping it again would break its signature.
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME lumbo-${PROJECT_VERSION}-windows-x86_64)

@@ -15,6 +15,7 @@
 #   ${LUMBO_WASM_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/lumbo}/qt-wasm-<Qt version>-<options hash>/
 # (inside the Debian 13 system: its own /root/.cache/lumbo). Our changes to Qt's source are the patches
 # in web/qt-patches/, applied in the order of their names; each says why.
+# SOURCE_DATE_EPOCH, when set, goes into the Debian 13 system too (the time Qt's resources carry).
 # Environment: LUMBO_WASM_JOBS (parallel jobs, default: all cores), LUMBO_WASM_CACHE (the cache folder),
 # LUMBO_WASM_BUILD (the build folder, default build-wasm), LUMBO_MIRROR (the Debian mirror for the
 # Debian 13 system, default http://deb.debian.org/debian).
@@ -62,7 +63,7 @@ if [ -z "${LUMBO_WASM_INSIDE:-}" ] && ! { [ "$os_id" = debian ] && [ "${os_versi
   if [ "$(id -u)" -ne 0 ]; then
     command -v sudo >/dev/null 2>&1 || fail "building in a Debian 13 system needs root (chroot) or sudo"
     say "making and entering a Debian 13 system needs root: running this script through sudo"
-    exec sudo --preserve-env=LUMBO_WASM_JOBS,LUMBO_WASM_CACHE,LUMBO_WASM_BUILD,LUMBO_MIRROR \
+    exec sudo --preserve-env=LUMBO_WASM_JOBS,LUMBO_WASM_CACHE,LUMBO_WASM_BUILD,LUMBO_MIRROR,SOURCE_DATE_EPOCH \
       LUMBO_WASM_OWNER="$(id -u):$(id -g)" LUMBO_WASM_CACHE="$cache" "$0" "$@"
   fi
   scripts/install-deps.sh --only chroot || fail "installing debootstrap failed (see above)"
@@ -90,6 +91,7 @@ if [ -z "${LUMBO_WASM_INSIDE:-}" ] && ! { [ "$os_id" = debian ] && [ "${os_versi
   rc=0
   chroot "$system" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     HOME=/root LANG=C.UTF-8 LUMBO_WASM_INSIDE=1 LUMBO_WASM_JOBS="$jobs" LUMBO_WASM_BUILD="$out" \
+    ${SOURCE_DATE_EPOCH:+SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH"} \
     LUMBO_WASM_DESCRIBE="$(git -C "$here" describe --always --dirty 2>/dev/null || echo '?')" \
     bash "$here/scripts/build-wasm.sh" "$@" || rc=$?
   [ -z "${LUMBO_WASM_OWNER:-}" ] || chown -R "$LUMBO_WASM_OWNER" "$out" 2>/dev/null || true

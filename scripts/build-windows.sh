@@ -19,6 +19,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
+# Two builds of one commit give the same bytes: the times that go into the files (lumbo.exe's link time,
+# the times of the files in the ZIP) are SOURCE_DATE_EPOCH, by default the time of the checked-out commit.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+  SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct 2>/dev/null || date +%s)
+fi
+export SOURCE_DATE_EPOCH
 say() { echo "build-windows: $*"; }
 fail() { echo "build-windows: $*" >&2; exit 1; }
 
@@ -154,16 +160,18 @@ else
 fi
 
 # The installer (per user, no administrator rights) and the ZIP for those who cannot install, each with
-# the user's README.txt that the build wrote (Windows line ends and a byte-order mark).
+# the user's README.txt and LICENSE.txt that the build wrote (Windows line ends).
 setup_name=lumbo-$program_version-windows-x86_64-setup.exe
 say "making the installer $setup_name"
-scripts/windows/installer.sh "$out/lumbo.exe" "$out/README.txt" "$program_version" \
+scripts/windows/installer.sh "$out/lumbo.exe" "$out/README.txt" "$out/LICENSE.txt" "$program_version" \
   "$(sed -n 's/^LUMBO_HOLDER:STRING=//p' "$out/CMakeCache.txt")" \
   "$(sed -n 's/^LUMBO_WEBSITE:STRING=//p' "$out/CMakeCache.txt")" "$out/$setup_name" ||
   fail "making the installer failed"
 zip_name=lumbo-$program_version-windows-x86_64.zip
 say "making the ZIP $zip_name"
 rm -f "$out/$zip_name"
+# The ZIP keeps each file's time: that of the commit, not of the build.
+touch -d "@$SOURCE_DATE_EPOCH" "$out/lumbo.exe" "$out/README.txt" "$out/LICENSE.txt"
 cpack -G ZIP --config "$out/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 && [ -f "$out/$zip_name" ] ||
   { cat "$out/cpack.log" >&2; fail "packing the ZIP with CPack failed"; }
 

@@ -25,7 +25,7 @@ fi
 # and xclip, and heard over an AT-SPI bus of its own); "windows" for the Windows cross-build (scripts/build-windows.sh); "wine" for running the
 # Windows build under Wine on a private X server; "web" for the browser test of the web build; "wasm" for
 # building the web page (scripts/build-wasm.sh, on Debian 13 or later) and "chroot" for making the
-# Debian 13 system it builds in on an earlier release.
+# Debian 13 system it builds in on an earlier release; "release" for scripts/release.sh.
 for group in "$@"; do
   case "$group" in
     test) packages+=(fonts-dejavu-core libbenchmark-dev libxcb1-dev libxcb-damage0-dev desktop-file-utils appstream
@@ -34,7 +34,8 @@ for group in "$@"; do
     shots) packages+=(xvfb openbox imagemagick xdotool) ;;
     format) packages+=(clang-format) ;;
     desktop) packages+=(xvfb openbox xdotool xclip libxcb1-dev at-spi2-core python3-pyatspi dbus-daemon) ;;
-    windows) packages+=(g++-mingw-w64-x86-64-posix dpkg-dev nsis osslsigncode debian-archive-keyring) ;;
+    # ImageMagick draws the installer's welcome and finish picture.
+    windows) packages+=(g++-mingw-w64-x86-64-posix dpkg-dev nsis osslsigncode debian-archive-keyring imagemagick) ;;
     # emscripten brings clang, lld, binaryen and node-acorn (its JavaScript optimiser parses with acorn);
     # dpkg-dev unpacks the Qt source package and patch applies our changes; brotli makes the compressed
     # copies of the page's files; fontTools cuts the faces down to the page's characters; the rest builds Qt
@@ -42,6 +43,9 @@ for group in "$@"; do
     wasm) packages+=(emscripten node-acorn dpkg-dev cmake ninja-build python3 python3-fonttools qt6-base-dev
                      qt6-base-dev-tools xz-utils patch debian-archive-keyring brotli) ;;
     chroot) packages+=(debootstrap debian-archive-keyring) ;;
+    # scripts/release.sh: git for the tag and the source tarball, debootstrap for the chroots the Debian
+    # packages are built in (the Windows and web builds install what they need themselves).
+    release) packages+=(git debootstrap debian-archive-keyring) ;;
     wine) packages+=(wine wine64 xvfb openbox xdotool x11-utils x11-xkb-utils xclip imagemagick openssl) ;;
     # The browser test of the web build: Chromium, and Node.js with npm unless they are there already
     # (for example from another source than Debian's).
@@ -50,7 +54,7 @@ for group in "$@"; do
       command -v node >/dev/null 2>&1 || packages+=(nodejs)
       command -v npm >/dev/null 2>&1 || packages+=(npm)
       ;;
-    *) echo "install-deps: unknown group '$group' (test, package, shots, format, desktop, windows, wine, web, wasm, chroot)" >&2; exit 2 ;;
+    *) echo "install-deps: unknown group '$group' (test, package, shots, format, desktop, windows, wine, web, wasm, chroot, release)" >&2; exit 2 ;;
   esac
 done
 

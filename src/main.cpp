@@ -15,6 +15,11 @@
 #ifdef Q_OS_WASM
 #include "webpage.h"
 #endif
+#ifdef Q_OS_WIN
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
 
 int main(int argc, char* argv[])
 {
@@ -29,6 +34,12 @@ int main(int argc, char* argv[])
     case CommandLine::Action::Fail: std::fputs(qPrintable(options.text), stderr); return 2;
     case CommandLine::Action::Run: break;
     }
+
+#ifdef Q_OS_WIN
+    // While it runs, the program holds this named mutex (Windows frees it with the process): Setup and
+    // the uninstaller look for it and ask the learner to end Lumbó before they replace or remove its files.
+    CreateMutexW(nullptr, FALSE, L"Local\\org.example.Lumbo");
+#endif
 
     // Stays-on-top and window positions need X11; under Wayland take XWayland unless the user chose.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qgetenv("XDG_SESSION_TYPE") == "wayland")

@@ -1,9 +1,11 @@
 # Makes the Windows ZIP with CPack into OUT, as scripts/build-windows.sh does, and checks what the user
 # unpacks from it: lumbo.exe, the very file of the build folder (stripped, and signed when the build was),
-# and README.txt, the user's README of this version with Windows line ends and a UTF-8 byte-order mark
-# (so that every Notepad reads it as UTF-8); nothing else, and nothing in a folder.
+# README.txt, the user's README of this version with Windows line ends and a UTF-8 byte-order mark
+# (so that every Notepad reads it as UTF-8), and LICENSE.txt, the licence (LICENSE) with Windows line
+# ends; nothing else, and nothing in a folder.
 # Usage: cmake -DBUILD_DIR=build-folder -DOUT=scratch-folder -DCPACK=cpack -DREADME=source-README.txt
-#              -DVERSION=x.y.z -P windows_zip.cmake
+#              -DLICENSE=source-LICENSE -DVERSION=x.y.z -DQT_VERSION=6.4.2 -DQT_SOURCE=6.4.2+dfsg-10
+#              -DWEBSITE=https://... -DCONTACT=address -P windows_zip.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${OUT}")
 execute_process(COMMAND ${CPACK} -G ZIP --config "${BUILD_DIR}/CPackConfig.cmake" -B "${OUT}"
@@ -21,8 +23,31 @@ file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE "${OUT}/unpacked" "${OU
 list(SORT entries)
 message(STATUS "the ZIP holds: ${entries}")
 set(faults "")
-if(NOT entries STREQUAL "README.txt;lumbo.exe")
-  string(APPEND faults "the ZIP holds ${entries}, not README.txt and lumbo.exe alone\n")
+if(NOT entries STREQUAL "LICENSE.txt;README.txt;lumbo.exe")
+  string(APPEND faults "the ZIP holds ${entries}, not LICENSE.txt, README.txt and lumbo.exe alone\n")
+endif()
+
+# Every line of a text for Windows ends in CR LF; ${what}_lines is set to the count of lines.
+function(crlf_lines file what)
+  file(READ "${file}" bytes HEX)
+  string(REGEX REPLACE "(..)" "\\1 " bytes "${bytes}")
+  string(REGEX MATCHALL "0a " line_ends "${bytes}")
+  string(REGEX MATCHALL "0d 0a " crlf_ends "${bytes}")
+  list(LENGTH line_ends lines)
+  list(LENGTH crlf_ends crlf)
+  if(lines EQUAL 0 OR NOT crlf EQUAL lines)
+    set(faults "${faults}the ZIP's ${what} ends ${crlf} of its ${lines} lines in CR LF, not all of them\n" PARENT_SCOPE)
+  endif()
+endfunction()
+
+if(EXISTS "${OUT}/unpacked/LICENSE.txt")
+  crlf_lines("${OUT}/unpacked/LICENSE.txt" LICENSE.txt)
+  # (file(READ) as text leaves the carriage returns out.)
+  file(READ "${OUT}/unpacked/LICENSE.txt" text)
+  file(READ "${LICENSE}" expected)
+  if(NOT text STREQUAL expected)
+    string(APPEND faults "the ZIP's LICENSE.txt is not ${LICENSE}\n")
+  endif()
 endif()
 
 if(EXISTS "${OUT}/unpacked/lumbo.exe")
@@ -38,21 +63,24 @@ if(EXISTS "${OUT}/unpacked/README.txt")
   if(NOT head STREQUAL "efbbbf")
     string(APPEND faults "the ZIP's README.txt does not begin with a UTF-8 byte-order mark (begins: ${head})\n")
   endif()
-  # (file(READ) as text leaves the carriage returns out: they are counted in its bytes.)
-  file(READ "${OUT}/unpacked/README.txt" bytes HEX)
-  string(REGEX REPLACE "(..)" "\\1 " bytes "${bytes}")
-  string(REGEX MATCHALL "0a " line_ends "${bytes}")
-  string(REGEX MATCHALL "0d 0a " crlf_ends "${bytes}")
-  list(LENGTH line_ends lines)
-  list(LENGTH crlf_ends crlf_lines)
-  if(lines EQUAL 0 OR NOT crlf_lines EQUAL lines)
-    string(APPEND faults "the ZIP's README.txt ends ${crlf_lines} of its ${lines} lines in CR LF, not all of them\n")
-  endif()
+  crlf_lines("${OUT}/unpacked/README.txt" README.txt)
   file(READ "${OUT}/unpacked/README.txt" text OFFSET 3)
   file(READ "${README}" expected)
-  string(REPLACE "@VERSION@" "${VERSION}" expected "${expected}")
+  foreach(field VERSION QT_VERSION QT_SOURCE WEBSITE CONTACT)
+    string(REPLACE "@${field}@" "${${field}}" expected "${expected}")
+  endforeach()
   if(NOT text STREQUAL expected)
     string(APPEND faults "the ZIP's README.txt is not ${README} of version ${VERSION}\n")
+  endif()
+  # The source offer: where the source of this version is, and Qt's.
+  foreach(words "lumbo-${VERSION}.tar.gz" "Qt ${QT_VERSION}" "qt6-base ${QT_SOURCE}" "web/qt-patches" "LICENSE.txt")
+    string(FIND "${text}" "${words}" at)
+    if(at EQUAL -1)
+      string(APPEND faults "the ZIP's README.txt does not name ${words}\n")
+    endif()
+  endforeach()
+  if(text MATCHES "@[A-Z_]+@")
+    string(APPEND faults "the ZIP's README.txt keeps a placeholder: ${CMAKE_MATCH_0}\n")
   endif()
   string(FIND "${text}" "Lumbó ${VERSION} for Windows" at)
   if(NOT at EQUAL 0)

@@ -45,14 +45,6 @@ wait_gone() { # title [seconds]
   done
   failed "the window '$1' did not go"
 }
-# The message box that a window shows: a window of the same title (the caption is the window's title).
-windows_named() {
-  local id
-  for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
-    [ "$(title "$id")" = "$1" ] && echo "$id"
-  done
-  return 0
-}
 wait_box() { # owner-id title
   local i id
   for i in $(seq 50); do
@@ -74,20 +66,9 @@ wait_no_box() { # owner-id title
   done
   failed "the message box over '$2' did not close"
 }
-net_state() { xprop -id "$1" _NET_WM_STATE 2>/dev/null; }
-is_above() { net_state "$1" | grep -q _NET_WM_STATE_ABOVE; }
-# Top to bottom, the client windows as the window manager stacks them.
-stacking() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g' | tr ' ' '\n' | tac; }
-stacked_above() { # upper lower
-  local order
-  order=$(stacking | awk -v a="$(printf '0x%x' "$1")" -v b="$(printf '0x%x' "$2")" \
-    '$0 == a { print "above"; exit } $0 == b { print "below"; exit }')
-  [ "$order" = above ]
-}
 transient_for() { xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # //p'; }
 
 # --- Keys, clipboard, bell -------------------------------------------------------------------------
-keys() { xdotool key --delay 60 "$@"; sleep 0.4; }
 # Types a Hungarian text through the program's accent keys (á is typed as ', and so on).
 type_hu() {
   local text
@@ -95,18 +76,8 @@ type_hu() {
   xdotool type --delay 60 -- "$text"
   sleep 0.3
 }
-# What Ctrl+C (after $1 extra keys, e.g. ctrl+a) puts on the clipboard, with Windows line ends undone.
-copied() {
-  xclip -selection clipboard -i /dev/null
-  [ $# -eq 0 ] || keys "$@"
-  keys ctrl+c
-  xclip -selection clipboard -o 2>/dev/null | tr -d '\r'
-}
-# The text of the message box on top: what Windows puts between the dashed lines after the caption.
-box_text() { copied | awk '/^-+$/ { part++; next } part == 2'; }
 bells() { wc -l <"$WINE_SESSION/bells"; }
 
-activate() { xdotool windowactivate --sync "$1" 2>/dev/null || true; sleep 0.3; }
 
 # --- The run -------------------------------------------------------------------------------------
 wine_session_start || failed "the Wine session did not start"

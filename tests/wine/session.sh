@@ -5,6 +5,8 @@
 #                        and lets Wine make its prefix; with LUMBO_WINE_DPI set (96, 120, 144, ...) the
 #                        Windows programs see a screen of that many dots per inch
 #   wine_session_stop    ends Wine, openbox and X, and removes the folder
+# and, for the X tools of the session's display, finding windows (by title, their stacking and state),
+# pressing keys and reading what Ctrl+C copies.
 
 WINE64=${WINE64:-/usr/lib/wine/wine64}
 WINESERVER=${WINESERVER:-/usr/lib/wine/wineserver}
@@ -102,3 +104,37 @@ find_window() {
   done
   return 1
 }
+
+# The visible windows titled exactly $1, one id a line: a window and the message boxes it shows (a box's
+# caption is its owner's title).
+windows_named() {
+  local id
+  for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+    [ "$(title "$id")" = "$1" ] && echo "$id"
+  done
+  return 0
+}
+net_state() { xprop -id "$1" _NET_WM_STATE 2>/dev/null; }
+is_above() { net_state "$1" | grep -q _NET_WM_STATE_ABOVE; }
+# Top to bottom, the client windows as the window manager stacks them.
+stacking() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g' | tr ' ' '\n' | tac; }
+stacked_above() { # upper lower
+  local order
+  order=$(stacking | awk -v a="$(printf '0x%x' "$1")" -v b="$(printf '0x%x' "$2")" \
+    '$0 == a { print "above"; exit } $0 == b { print "below"; exit }')
+  [ "$order" = above ]
+}
+activate() { xdotool windowactivate --sync "$1" 2>/dev/null || true; sleep 0.3; }
+
+# --- Keys and the clipboard --------------------------------------------------------------------------
+keys() { xdotool key --delay 60 "$@"; sleep 0.4; }
+# What Ctrl+C (after $1 extra keys, e.g. ctrl+a) puts on the clipboard, with Windows line ends undone.
+copied() {
+  # (xclip stays to serve the empty clipboard until another client takes it: not on this output.)
+  xclip -selection clipboard -i /dev/null >/dev/null 2>&1
+  [ $# -eq 0 ] || keys "$@"
+  keys ctrl+c
+  xclip -selection clipboard -o 2>/dev/null | tr -d '\r'
+}
+# The text of the message box on top: what Windows puts between the dashed lines after the caption.
+box_text() { copied | awk '/^-+$/ { part++; next } part == 2'; }
