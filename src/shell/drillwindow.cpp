@@ -1,11 +1,9 @@
 #include "shell/drillwindow.h"
 
-#include "core/runlines.h"
-#include "core/typedline.h"
+#include "shell/feedbackpresenter.h"
 #include "shell/module1.h"
 #include "ui/entrybox.h"
 #include "ui/feedbackline.h"
-#include "ui/lineatfocus.h"
 #include "ui/look.h"
 #include "ui/twips.h"
 
@@ -72,8 +70,9 @@ void DrillWindow::finishDrill()
     // Under every control, the help line included: the content area grows by the one line.
     Feedback = new FeedbackLine(content());
     place(Feedback, feedbackLinePlace());
+    feedback = new FeedbackPresenter(Feedback, [this] { return RunSummary{steps.runLine(), steps.wholeRunLine()}; });
     for (EntryBox* box : answerBoxes())
-        connect(box, &QTextEdit::textChanged, this, &DrillWindow::answerChanged);
+        feedback->watch(box);
     setCharFocusTarget(Text2);
     connect(Command1, &QPushButton::clicked, this, &DrillWindow::startClicked);
     connect(Command2, &QPushButton::clicked, this, &DrillWindow::nextClicked);
@@ -142,53 +141,14 @@ void DrillWindow::wrong()
         typedWrong = judged;
     Module1& m = module();
     m.beep();
-    if (d)
-        speakAtFocus(Feedback, window()->focusWidget(), d->line);
+    feedback->beforeWrongBox(d, window()->focusWidget());
     m.warn(this, m.msgWrong);
-    showDiagnosis(d);
-}
-
-void DrillWindow::showDiagnosis(const std::optional<Diagnosis>& d)
-{
-    if (!d) {
-        showRunLine();
-        return;
-    }
-    for (EntryBox* box : answerBoxes())
-        box->clearMark();
-    if (EntryBox* box = boxOf(d->place.box)) {
-        const QString text = box->text();
-        box->setMark(d->place.index, d->place.length, markedPlaceWords(d->place, text));
-    }
-    Feedback->setLine(d->line);
-    diagnosisShown = true;
-}
-
-void DrillWindow::showTypedLine()
-{
-    // An empty answer has nothing to set against the solution.
-    if (typedWrong.isEmpty() || !steps.showing())
-        return;
-    const TypedLine typed = typedLine(typedWrong, rightAnswers(), comparesWords());
-    Feedback->setLine(typed.line, typed.spoken, typed.underlined);
-    typedShown = true;
+    feedback->showDiagnosis(d, d ? boxOf(d->place.box) : nullptr);
 }
 
 void DrillWindow::showRunLine()
 {
-    if (diagnosisShown) {
-        diagnosisShown = false;
-        for (EntryBox* box : answerBoxes())
-            box->clearMark();
-    }
-    typedShown = false;
-    Feedback->setLine(steps.runLine(), steps.wholeRunLine());
-}
-
-void DrillWindow::answerChanged()
-{
-    if (diagnosisShown || typedShown)
-        showRunLine();
+    feedback->showRunLine();
 }
 
 void DrillWindow::drawn(DrillRun::Drawn result)
@@ -215,7 +175,9 @@ void DrillWindow::endOfRun()
 void DrillWindow::solutionClicked()
 {
     module().warn(this, solutionText());
-    showTypedLine();
+    // Typed against right, when a wrong answer was typed for the item on show.
+    if (steps.showing())
+        feedback->showTyped(typedWrong, rightAnswers(), comparesWords());
     if (solutionFocusesAnswer())
         Text2->setFocus(Qt::OtherFocusReason);
 }

@@ -5,19 +5,16 @@
 
 #include "core/blanks.h"
 #include "core/gaprules.h"
-#include "core/runlines.h"
 #include "core/runsummary.h"
-#include "core/typedline.h"
+#include "shell/feedbackpresenter.h"
 #include "shell/module1.h"
 #include "shell/textpiece.h"
 #include "ui/entrybox.h"
 #include "ui/feedbackline.h"
-#include "ui/lineatfocus.h"
 #include "ui/twips.h"
 
 #include <QPushButton>
 
-#include <algorithm>
 #include <utility>
 
 FrameSettings gapFillFrame()
@@ -54,7 +51,8 @@ const QString restartCaption = QStringLiteral("&Restart");
 } // namespace
 
 GapFillWindow::GapFillWindow(Module1& module, FrameSettings frame, GapFillSettings settings)
-    : ExerciseWindow(module, std::move(frame)), g(std::move(settings))
+    : ExerciseWindow(module, std::move(frame)), steps(settings.gaps), current(steps.current()), solved(steps.solved()),
+      g(std::move(settings))
 {
     Q_ASSERT(g.looks.size() == g.gaps);
     for (int i = 0; i < g.gaps; ++i) {
@@ -63,15 +61,15 @@ GapFillWindow::GapFillWindow(Module1& module, FrameSettings frame, GapFillSettin
         gap->setFont(g.gapFont);
         gap->setSmall();
         gap->setCaretToEndOnFocus(g.caretToEnd);
-        connect(gap, &EntryBox::focused, this, [this, i] { current = i; });
-        connect(gap, &QTextEdit::textChanged, this, &GapFillWindow::answerChanged);
+        connect(gap, &EntryBox::focused, this, [this, i] { steps.focus(i); });
         gap->setAccessibleName(QStringLiteral("Gap %1 of %2").arg(i + 1).arg(g.gaps));
         setLook(gap, g.looks.at(i).opening);
         Text1.append(gap);
     }
-    wrongRules.resize(g.gaps);
-    typedWrong.resize(g.gaps);
     Feedback = new FeedbackLine(content());
+    feedback = new FeedbackPresenter(Feedback, [this] { return RunSummary{steps.runLine(), steps.wholeRunLine()}; });
+    for (EntryBox* gap : Text1)
+        feedback->watch(gap);
     place(Feedback, g.feedbackPlace.isValid() ? g.feedbackPlace : feedbackLinePlace());
     // The free row has room for one line; a longer summary goes to the bottom, which grows.
     if (g.feedbackPlace.isValid())
@@ -127,35 +125,34 @@ QString GapFillWindow::solutionText(int gap) const
     return g.solutionPrefix + expectedAnswer(gap);
 }
 
+void GapFillWindow::showControls()
+{
+    const GapFillControls& c = steps.controls();
+    if (c.restart)
+        Command1->setText(restartCaption);
+    Command2->setEnabled(c.answering);
+    Command4->setEnabled(c.answering);
+}
+
 void GapFillWindow::start()
 {
-    if (accomplishedOnce) {
+    if (steps.start()) {
         for (int i = 0; i < g.gaps; ++i) {
             Text1[i]->setLocked(false);
             Text1[i]->setText(QString());
             setLook(Text1[i], g.looks.at(i).afterRestart);
         }
-        solved = 0;
     }
-    if (accomplishedOnce || !started) {
-        wrongGaps.clear();
-        wrongRules.fill(QString());
-        typedWrong.fill(QString());
-    }
-    started = true;
-    running = true;
     startPreparation();
-    current = 0;
     focusCurrent();
-    Command4->setEnabled(true);
-    Command2->setEnabled(true);
+    showControls();
     dropDiagnosis();
 }
 
 void GapFillWindow::next()
 {
     // A gap that was accepted once is not judged or counted again; Next moves on as the search does.
-    if (Text1[current]->isLocked()) {
+    if (steps.locked(current)) {
         dodo();
         return;
     }
@@ -167,19 +164,14 @@ void GapFillWindow::next()
 
 void GapFillWindow::Oke()
 {
-    EntryBox* gap = Text1[current];
-    setLook(gap, g.looks.at(current).accepted);
-    gap->setLocked(true);
-    typedWrong[current].clear();
-    lockedWith(current);
-    ++solved;
-    if (solved >= g.gaps) {
+    const int gap = current;
+    setLook(Text1[gap], g.looks.at(gap).accepted);
+    Text1[gap]->setLocked(true);
+    const bool accomplished = steps.accept();
+    lockedWith(gap);
+    if (accomplished) {
         module().warn(this, module().msgDone);
-        Command1->setText(restartCaption);
-        accomplishedOnce = true;
-        Command2->setEnabled(false);
-        Command4->setEnabled(false);
-        running = false;
+        showControls();
         dropDiagnosis();
         return;
     }
@@ -191,18 +183,12 @@ void GapFillWindow::Hiba()
 {
     // The gap holds the refused answer until the box below has closed.
     const std::optional<Diagnosis> d = diagnose();
-    if (!wrongGaps.contains(current)) {
-        wrongGaps.append(current);
-        wrongRules[current] = d ? ruleName(*d) : QString();
-    }
-    if (const QString judged = judgedGap(); !judged.isEmpty())
-        typedWrong[current] = judged;
+    steps.refuse(d ? ruleName(*d) : QString(), judgedGap());
     module().beep();
-    if (d)
-        speakAtFocus(Feedback, Text1[current], d->line);
+    feedback->beforeWrongBox(d, Text1[current]);
     module().warn(this, module().msgWrong);
     focusCurrent();
-    showDiagnosis(d);
+    feedback->showDiagnosis(d, d ? boxOf(*d) : nullptr);
 }
 
 QString GapFillWindow::judgedGap() const
@@ -217,20 +203,10 @@ QString GapFillWindow::rightGap() const
     return (wordBoxOf(current) ? item.wordStem : QString()) + expectedAnswer(current);
 }
 
-void GapFillWindow::showDiagnosis(const std::optional<Diagnosis>& d)
+EntryBox* GapFillWindow::boxOf(const Diagnosis& d) const
 {
-    EntryBox* gap = Text1[current];
     EntryBox* word = wordBoxOf(current);
-    dropDiagnosis();
-    if (!d)
-        return;
-    EntryBox* box = d->place.box == FeedbackBox::GapWord && word ? word : gap;
-    if (box == word)
-        connect(word, &QTextEdit::textChanged, this, &GapFillWindow::answerChanged, Qt::UniqueConnection);
-    box->setMark(d->place.index, d->place.length, markedPlaceWords(d->place, box->text()));
-    markedBoxes = {box};
-    Feedback->setLine(d->line);
-    diagnosisShown = true;
+    return d.place.box == FeedbackBox::GapWord && word ? word : Text1[current];
 }
 
 std::optional<Diagnosis> GapFillWindow::diagnose() const
@@ -241,58 +217,20 @@ std::optional<Diagnosis> GapFillWindow::diagnose() const
 
 void GapFillWindow::dropDiagnosis()
 {
-    diagnosisShown = false;
-    typedShown = false;
-    for (EntryBox* box : std::exchange(markedBoxes, {}))
-        box->clearMark();
-    showRunLine();
-}
-
-void GapFillWindow::showRunLine()
-{
-    if (running) {
-        Feedback->setLine(gapProgressLine(solved, g.gaps));
-    } else if (started) {
-        // The gaps in the order of their numbers, as the text reads.
-        QList<int> gaps = wrongGaps;
-        std::sort(gaps.begin(), gaps.end());
-        QList<WrongItem> wrong;
-        for (int gap : gaps)
-            wrong.append({QString::number(gap + 1), wrongRules.value(gap)});
-        const RunSummary summary = gapSummary(g.gaps, wrong);
-        Feedback->setLine(summary.shown, summary.whole);
-    } else {
-        Feedback->setLine(QString());
-    }
-}
-
-void GapFillWindow::answerChanged()
-{
-    if (diagnosisShown || typedShown)
-        dropDiagnosis();
+    feedback->showRunLine();
 }
 
 void GapFillWindow::dodo()
 {
-    QList<bool> locked;
-    for (EntryBox* gap : Text1)
-        locked.append(gap->isLocked());
-    const int found = ::dodo(current, locked);
-    if (found == current)
-        return;
-    current = found;
-    focusCurrent();
+    if (steps.moveOn())
+        focusCurrent();
 }
 
 void GapFillWindow::solution()
 {
     module().warn(this, solutionText(current));
     // Typed against right, when a wrong answer was typed into this gap.
-    if (const QString typed = typedWrong.value(current); !typed.isEmpty() && !Text1[current]->isLocked()) {
-        const TypedLine line = typedLine(typed, {rightGap()}, false);
-        Feedback->setLine(line.line, line.spoken, line.underlined);
-        typedShown = true;
-    }
+    feedback->showTyped(steps.typedWrong(), {rightGap()}, false);
     focusCurrent();
 }
 

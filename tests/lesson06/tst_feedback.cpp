@@ -510,6 +510,42 @@ private Q_SLOTS:
         QCOMPARE(w->Feedback->line(), start);
     }
 
+    // The same wrong answer refused a second time, unchanged: the line and the mark stay as they were,
+    // and the gap the focus comes back to says the line first again, as after the first refusal.
+    void gapFillRefusedAgain_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("gap");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("exercise 2") << u"ex06d2"_s << 3 << u"ek"_s;
+        QTest::newRow("exercise 5") << u"ex06d5"_s << 0 << u"x"_s;
+        QTest::newRow("exercise 6") << u"ex06d6"_s << 0 << u"x"_s;
+    }
+    void gapFillRefusedAgain()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, gap);
+        QFETCH(QString, typed);
+        TestModule t;
+        auto* w = openActive<GapFillWindow>(t, window);
+        QVERIFY(w);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        EntryBox* gapBox = w->Text1[gap];
+        clickInto(gapBox);
+        retype(gapBox, typed);
+        enter(gapBox);
+        const QString line = w->Feedback->line();
+        const QString heard = description(gapBox);
+        QVERIFY2(heard.startsWith(line + u' '), qPrintable(heard));
+        QCOMPARE(markedBoxes(w), QStringList{gapBox->objectName()});
+
+        enter(gapBox);
+        QCOMPARE(t.messages.events(), (QStringList{u"beep"_s, wrongAnswer, u"beep"_s, wrongAnswer}));
+        QCOMPARE(w->Feedback->line(), line);
+        QCOMPARE(markedBoxes(w), QStringList{gapBox->objectName()});
+        QCOMPARE(description(gapBox), heard);
+    }
+
     // A whole run of the word drill: the progress after every answer, the summary after msgDone with
     // the words answered wrong in the order they came, each once; Restart counts from 0 again; a change
     // of variant and Plus empty the line, and Plus counts its own run.

@@ -8,6 +8,7 @@
 
 class EntryBox;
 class FeedbackLine;
+class FeedbackPresenter;
 class QLabel;
 class QPushButton;
 
@@ -86,16 +87,10 @@ private:
     void endOfRun();
     void drawn(DrillRun::Drawn result);
     void showControls();
-    // After the wrong-answer box: the diagnosis's line, and its place marked in its box.
-    void showDiagnosis(const std::optional<Diagnosis>& d);
-    // After Solution, when a wrong answer was typed for the item on show: typed against right.
-    void showTypedLine();
-    // The run's line in place of a diagnosis, whose marks go.
+    // The run's line in place of a diagnosis, whose marks go, or of typed against right.
     void showRunLine();
-    void answerChanged();
 
     DrillSession steps;
-    bool diagnosisShown = false;
-    bool typedShown = false; // the line shows typed against right
-    QString typedWrong;      // the last wrong answer to the item on show; empty when there was none
+    FeedbackPresenter* feedback = nullptr;
+    QString typedWrong; // the last wrong answer to the item on show; empty when there was none
 };

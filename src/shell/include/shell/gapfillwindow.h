@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/diagnosis.h"
+#include "core/gapfillsession.h"
 #include "shell/exercisewindow.h"
 
 #include <QColor>
@@ -13,6 +14,7 @@
 
 class EntryBox;
 class FeedbackLine;
+class FeedbackPresenter;
 class QLabel;
 
 // How a gap looks: background, text colour and, when points is above 0, the font size.
@@ -75,10 +77,15 @@ struct TextRow
 // the focus into a gap (which becomes current), types and presses Enter or Next; a right answer is
 // coloured, locked and counted and the focus moves on to the next open gap, a wrong one brings a beep and
 // msgWrong. Solution shows the current gap's answer; when every gap is accepted, msgDone is shown and
-// Start becomes Restart.
+// Start becomes Restart. The steps' state lives in a GapFillSession; the window carries a step out and
+// copies the session onto its controls.
 class GapFillWindow : public ExerciseWindow
 {
     Q_OBJECT
+
+private:
+    // First among the members: current and solved below are the session's.
+    GapFillSession steps;
 
 public:
     GapFillWindow(Module1& module, FrameSettings frame, GapFillSettings settings);
@@ -86,8 +93,8 @@ public:
     QList<EntryBox*> Text1; // the gaps
     FeedbackLine* Feedback; // what is wrong with a refused answer, the text's progress or its summary
 
-    int current = 0; // the current gap
-    int solved = 0;  // answers accepted since the window opened or since the last Restart
+    const int& current; // the current gap
+    const int& solved;  // answers accepted since the window opened or since the last Restart
 
 protected:
     // The gaps in the order of their numbers, for the Tab order.
@@ -123,26 +130,17 @@ private:
     void next();
     void solution();
     void focusCurrent();
+    // Start's caption, Next and Solution as the session leaves them.
+    void showControls();
     void setLook(EntryBox* box, const GapLook& look);
     // What the diagnosis says of the current gap as it stands; nothing for a right answer.
     std::optional<Diagnosis> diagnose() const;
-    // After the wrong-answer box: the diagnosis's line, and its place marked in its box.
-    void showDiagnosis(const std::optional<Diagnosis>& d);
-    void showRunLine();
-    void answerChanged();
+    // The box a diagnosis of the current gap marks its place in.
+    EntryBox* boxOf(const Diagnosis& d) const;
     // The current gap (with exercise 2's word box before the last gap) as it is judged, and its answer.
     QString judgedGap() const;
     QString rightGap() const;
 
     GapFillSettings g;
-    // Set at the first completion: from then on every Start is a Restart (Start's caption never goes back).
-    bool accomplishedOnce = false;
-    bool started = false;      // Start has been pressed since the window opened
-    bool running = false;      // the text is under way: its progress shows
-    QList<int> wrongGaps;      // the gaps answered wrong since the first Start or the last Restart
-    QList<QString> wrongRules; // by gap: the short name of the rule its first wrong answer broke
-    QList<QString> typedWrong; // by gap: its last wrong answer that was not empty, until it is accepted
-    bool diagnosisShown = false;
-    bool typedShown = false; // the line shows typed against right
-    QList<EntryBox*> markedBoxes;
+    FeedbackPresenter* feedback;
 };
