@@ -443,11 +443,17 @@ class TestMorphology : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        const QString base = QStringLiteral(LUMBO_HU_DICTIONARY);
-        if (!QFile::exists(base + QStringLiteral(".dic")) || !QFile::exists(base + QStringLiteral(".aff")))
+        // LUMBO_HUNSPELL_DICT names another dictionary to read (another release's hu_HU, without .aff
+        // and .dic) for this run; the one the build was configured with otherwise.
+        const bool named = !qEnvironmentVariableIsEmpty("LUMBO_HUNSPELL_DICT");
+        const QString base = named ? qEnvironmentVariable("LUMBO_HUNSPELL_DICT") : QStringLiteral(LUMBO_HU_DICTIONARY);
+        if (!QFile::exists(base + QStringLiteral(".dic")) || !QFile::exists(base + QStringLiteral(".aff"))) {
+            if (named)
+                QFAIL(qPrintable(QStringLiteral("LUMBO_HUNSPELL_DICT: there is no %1.dic/.aff").arg(base)));
             QSKIP(qPrintable(QStringLiteral("the Hungarian dictionary %1.dic/.aff is not installed "
                                             "(Debian/Ubuntu: apt-get install hunspell-hu)")
                                  .arg(base)));
+        }
         dictionary.emplace(base);
         // The dictionary really answers: a form it knows, and one it does not.
         QVERIFY(confirms(QStringLiteral(u"almák"), {QStringLiteral("alma"), Asked::Plural}));
