@@ -4,7 +4,8 @@
 // wrong answer the feedback has a line for must not be such a form after all; and what a line quotes (a
 // person's form, a suffix, a long vowel) must be what the dictionary says. The program carries no
 // dictionary: this runs only here. Where the dictionary and the lesson part ways, the exception is listed
-// below with why.
+// below with why, and with the dictionary's versions that need it (Debian 12's and Debian 13's
+// hunspell-hu differ).
 #include "core/answerkey.h"
 #include "core/diagnosis.h"
 #include "core/gapbanks.h"
@@ -97,6 +98,8 @@ public:
         }
         return out;
     }
+    // The dictionary's version as its .aff names it: "Magyar 1.7" (Debian 12), "Magyar 1.8.1" (Debian 13).
+    QString version() const { return QString::fromStdString(speller->get_version_cpp()); }
     // Every analysis as the dictionary prints it, compounds included: what a failure shows.
     QString shown(const QString& word) const
     {
@@ -182,6 +185,17 @@ QString describe(const Want& want)
     return {};
 }
 
+// The versions of the dictionary (the VERSION line of hu_HU.aff) that the exceptions below are kept for:
+// Debian 12's hunspell-hu and Debian 13's.
+const QString magyar17 = QStringLiteral("Magyar 1.7");
+const QString magyar181 = QStringLiteral("Magyar 1.8.1");
+
+const QStringList& knownVersions()
+{
+    static const QStringList versions{magyar17, magyar181};
+    return versions;
+}
+
 // Where the dictionary and the lesson part ways, each with why. In `notConfirmed`, one of the lesson's
 // answers that the dictionary does not read as what its exercise asks, and what the dictionary reads it as
 // instead (compounds and derivations taken in). In `alsoRight`, a wrong answer of the lesson that the
@@ -192,6 +206,16 @@ struct Exception
     Want want;
     std::optional<Want> instead;
     QString why;
+    // The versions of the dictionary that part ways with the lesson here; empty for every known one.
+    QStringList versions = {};
+
+    // Whether the exception is taken for the dictionary of that version. A version none of the exceptions
+    // is kept for takes them all, so that what it disagrees with besides is what a failure shows (and
+    // exceptionsAreAsListed fails until the list says which hold for it).
+    bool takenFor(const QString& version) const
+    {
+        return versions.isEmpty() || versions.contains(version) || !knownVersions().contains(version);
+    }
 };
 
 const QList<Exception>& notConfirmed()
@@ -240,7 +264,7 @@ const QList<Exception>& alsoRight()
     static const QString adjectiveO = QStringLiteral(
         u"the dictionary gives these adjectives both linking vowels, o and a; the textbook's norm, which 1/b "
         u"teaches, is -ak for an adjective (magasak) and -ok for the nationality words, which are nouns too "
-        u"(magyarok).");
+        u"(magyarok). Magyar 1.8.1 has magyar, angol and görög as nouns only, with -ok alone.");
     static const QString adjectiveK = QStringLiteral(
         u"after an adjective's final i, ú or ű the dictionary takes the plain -k too, as after a noun's "
         u"(nappalik); the textbook asks for the linking vowel (régiek, hosszúak), and 1/b marks these words !.");
@@ -255,9 +279,9 @@ const QList<Exception>& alsoRight()
         {QStringLiteral("divatosok"), plural(u"divatos"), std::nullopt, adjectiveO},
         {QStringLiteral("piszkosok"), plural(u"piszkos"), std::nullopt, adjectiveO},
         {QStringLiteral("zajosok"), plural(u"zajos"), std::nullopt, adjectiveO},
-        {QStringLiteral("magyarak"), plural(u"magyar"), std::nullopt, adjectiveO},
+        {QStringLiteral("magyarak"), plural(u"magyar"), std::nullopt, adjectiveO, {magyar17}},
         {QStringLiteral(u"bolgárak"), plural(u"bolgár"), std::nullopt, adjectiveO},
-        {QStringLiteral("angolak"), plural(u"angol"), std::nullopt, adjectiveO},
+        {QStringLiteral("angolak"), plural(u"angol"), std::nullopt, adjectiveO, {magyar17}},
         {QStringLiteral("arabak"), plural(u"arab"), std::nullopt, adjectiveO},
         {QStringLiteral("spanyolak"), plural(u"spanyol"), std::nullopt, adjectiveO},
         {QStringLiteral(u"hosszúk"), plural(u"hosszú"), std::nullopt, adjectiveK},
@@ -271,9 +295,12 @@ const QList<Exception>& alsoRight()
         {QStringLiteral(u"olcsóak"), plural(u"olcsó"), std::nullopt,
          QStringLiteral(u"the dictionary takes olcsóak beside olcsók; after an adjective's final ó the textbook "
                         u"asks for the plain -k.")},
-        {QStringLiteral(u"görögek"), plural(u"görög"), std::nullopt,
+        {QStringLiteral(u"görögek"),
+         plural(u"görög"),
+         std::nullopt,
          QStringLiteral(u"the dictionary takes görögek beside görögök; the textbook asks for the rounded "
-                        u"linking vowel after görög's ö (the line of W10a).")},
+                        u"linking vowel after görög's ö (the line of W10a)."),
+         {magyar17}},
         {QStringLiteral(u"pulóverok"), plural(u"pulóver"), std::nullopt,
          QStringLiteral(u"after the mixed vowels of pulóver the dictionary takes both harmonies, as for fotel; "
                         u"the textbook asks for pulóverek only (fotel is the one word it takes both for), and 1/a "
@@ -295,20 +322,31 @@ const QList<Exception>& alsoRight()
     return list;
 }
 
-const Exception* listed(const QList<Exception>& list, const QString& form, const Want& want)
+// The exception of the list for form where want is asked, taken for the dictionary of that version.
+const Exception* listed(const QList<Exception>& list, const QString& form, const Want& want, const QString& version)
 {
     for (const Exception& e : list)
-        if (e.form == form && e.want.stem == want.stem && e.want.asked == want.asked && e.want.person == want.person)
+        if (e.form == form && e.want.stem == want.stem && e.want.asked == want.asked && e.want.person == want.person
+            && e.takenFor(version))
             return &e;
     return nullptr;
 }
 
-// What exercise drill (0 = 1/a … 3 = 3/b) asks of the word shown.
-Want wantOf(int drill, QStringView shown)
+// What exercise drill (0 = 1/a … 3 = 3/b) asks of the word shown. 1/b asks for an adjective's plural; a
+// nationality word that the dictionary lists as a noun but not as an adjective (Magyar 1.8.1's magyar,
+// angol, görög) has its plural as a noun, which is the adjective's too (magyarok).
+Want wantOf(int drill, QStringView shown, const Dictionary& dictionary)
 {
     switch (drill) {
     case 0: return {shown.toString(), Asked::Plural, {}, {QStringLiteral("noun")}};
-    case 1: return {shown.toString(), Asked::Plural, {}, {QStringLiteral("adj")}};
+    case 1: {
+        const QList<Reading> rs = dictionary.readings(shown.toString());
+        const auto is = [&](QStringView pos) {
+            return std::any_of(rs.begin(), rs.end(), [&](const Reading& r) { return r.pos == pos; });
+        };
+        return {
+            shown.toString(), Asked::Plural, {}, {QString::fromLatin1(!is(u"adj") && is(u"noun") ? "noun" : "adj")}};
+    }
     case 2: return {shown.toString(), Asked::Elative, {}, {QStringLiteral("noun"), QStringLiteral("noun_prs")}};
     default: return {shown.toString(), Asked::Delative, {}, {QStringLiteral("noun"), QStringLiteral("noun_prs")}};
     }
@@ -395,7 +433,7 @@ class TestMorphology : public QObject
     {
         if (confirms(form, want))
             return;
-        if (listed(notConfirmed(), form, want))
+        if (listed(notConfirmed(), form, want, dictionary->version()))
             return;
         failures.append(QStringLiteral("%1: the answer \"%2\" is not %3 in the dictionary: %4")
                             .arg(item, form, describe(want), dictionary->shown(form)));
@@ -407,7 +445,7 @@ class TestMorphology : public QObject
     {
         if (!confirms(form, want))
             return;
-        if (listed(alsoRight(), form, want))
+        if (listed(alsoRight(), form, want, dictionary->version()))
             return;
         failures.append(QStringLiteral("%1: \"%2\" gets \"%3\", but the dictionary reads it as %4: %5")
                             .arg(item, form, line, describe(want), dictionary->shown(form)));
@@ -443,12 +481,19 @@ class TestMorphology : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        const QString base = QStringLiteral(LUMBO_HU_DICTIONARY);
-        if (!QFile::exists(base + QStringLiteral(".dic")) || !QFile::exists(base + QStringLiteral(".aff")))
+        // LUMBO_HUNSPELL_DICT names another dictionary to read (another release's hu_HU, without .aff
+        // and .dic) for this run; the one the build was configured with otherwise.
+        const bool named = !qEnvironmentVariableIsEmpty("LUMBO_HUNSPELL_DICT");
+        const QString base = named ? qEnvironmentVariable("LUMBO_HUNSPELL_DICT") : QStringLiteral(LUMBO_HU_DICTIONARY);
+        if (!QFile::exists(base + QStringLiteral(".dic")) || !QFile::exists(base + QStringLiteral(".aff"))) {
+            if (named)
+                QFAIL(qPrintable(QStringLiteral("LUMBO_HUNSPELL_DICT: there is no %1.dic/.aff").arg(base)));
             QSKIP(qPrintable(QStringLiteral("the Hungarian dictionary %1.dic/.aff is not installed "
                                             "(Debian/Ubuntu: apt-get install hunspell-hu)")
                                  .arg(base)));
+        }
         dictionary.emplace(base);
+        qInfo("%s: %s", qPrintable(base), qPrintable(dictionary->version()));
         // The dictionary really answers: a form it knows, and one it does not.
         QVERIFY(confirms(QStringLiteral(u"almák"), {QStringLiteral("alma"), Asked::Plural}));
         QVERIFY(!confirms(QStringLiteral(u"almák"), {QStringLiteral("alma"), Asked::Elative}));
@@ -478,7 +523,7 @@ private Q_SLOTS:
             const WordItem item = wordItem(exercise, i, makeSolution(drill, i, tables));
             for (const QString& answer : item.accepted)
                 expectRight(QStringLiteral("%1 item %2 (%3)").arg(QTest::currentDataTag()).arg(i).arg(row.shown),
-                            answer, wantOf(exercise, row.shown));
+                            answer, wantOf(exercise, row.shown, *dictionary));
         }
         report("the word banks");
     }
@@ -577,7 +622,7 @@ private Q_SLOTS:
             const WordPair& row = bank[size_t(i)];
             const int exercise = drill == 2 && i >= 52 ? 3 : drill;
             const WordItem item = wordItem(exercise, i, makeSolution(drill, i, tables));
-            const Want want = wantOf(exercise, row.shown);
+            const Want want = wantOf(exercise, row.shown, *dictionary);
             const QString name = QStringLiteral("%1 item %2 (%3)").arg(QTest::currentDataTag()).arg(i).arg(row.shown);
             QStringList stems{item.shown};
             if (item.stem != item.shown)
@@ -610,7 +655,9 @@ private Q_SLOTS:
                                 + item.suffix;
                         ++stemLines;
                     }
-                    if (!named.isEmpty() && (!fits || !(confirms(named, want) || listed(notConfirmed(), named, want))))
+                    if (!named.isEmpty()
+                        && (!fits
+                            || !(confirms(named, want) || listed(notConfirmed(), named, want, dictionary->version()))))
                         failures.append(
                             QStringLiteral("%1: \"%2\" gets \"%3\", but %4 is not %5: %6")
                                 .arg(name, stem + suffix, d->line, named, describe(want), dictionary->shown(named)));
@@ -718,7 +765,8 @@ private Q_SLOTS:
                         continue;
                     ++lines;
                     const QString name = QStringLiteral("sentence %1 (\"%2\") word %3").arg(s).arg(plural).arg(w + 1);
-                    if (isPluralOf(form, singular.at(w)) && !listed(alsoRight(), form, {singular.at(w), Asked::Plural}))
+                    if (isPluralOf(form, singular.at(w))
+                        && !listed(alsoRight(), form, {singular.at(w), Asked::Plural}, dictionary->version()))
                         failures.append(QStringLiteral("%1: \"%2\" gets \"%3\", but the dictionary reads it as the "
                                                        "plural of \"%4\": %5")
                                             .arg(name, form, d->line, singular.at(w), dictionary->shown(form)));
@@ -731,27 +779,60 @@ private Q_SLOTS:
         report("the sentence drill's lines");
     }
 
-    // Every listed exception holds as it says: the dictionary does not read the lesson's answer as asked
-    // but as what the list says instead, or it does read the lesson's wrong answer as the asked form, and
-    // the lesson still calls it wrong. A dictionary that has come to agree takes it off the list.
+    // Every exception listed for the dictionary's version holds as it says: the dictionary does not read
+    // the lesson's answer as asked but as what the list says instead, or it does read the lesson's wrong
+    // answer as the asked form, and the lesson still calls it wrong. A version that has come to agree is
+    // taken off the exception (and the exception off the list when no version is left); a known version
+    // the exception is not listed for must agree with the lesson there, or it is added. The versions named
+    // are known ones, and an unknown dictionary fails here with which exceptions it needs.
     void exceptionsAreAsListed()
     {
-        for (const Exception& e : notConfirmed()) {
-            QVERIFY2(!confirms(e.form, e.want),
-                     qPrintable(QStringLiteral("%1 is %2 in the dictionary now: take it off the list")
-                                    .arg(e.form, describe(e.want))));
-            QVERIFY2(confirms(e.form, *e.instead, true),
-                     qPrintable(QStringLiteral("%1 is not %2 in the dictionary: %3")
-                                    .arg(e.form, describe(*e.instead), dictionary->shown(e.form))));
-        }
-        for (const Exception& e : alsoRight()) {
-            QVERIFY2(confirms(e.form, e.want),
-                     qPrintable(QStringLiteral("%1 is not %2 in the dictionary now: %3")
-                                    .arg(e.form, describe(e.want), dictionary->shown(e.form))));
-            QVERIFY2(
-                lessonRefuses(e.form, e.want),
-                qPrintable(QStringLiteral("no gap of the lesson for %1 refuses %2").arg(describe(e.want), e.form)));
-        }
+        const QString version = dictionary->version();
+        const bool known = knownVersions().contains(version);
+        QStringList needed, notNeeded; // for an unknown version
+        const auto check = [&](const Exception& e, bool answer) {
+            const QString name = QStringLiteral("%1 (%2)").arg(e.form, describe(e.want));
+            for (const QString& v : e.versions)
+                if (!knownVersions().contains(v))
+                    failures.append(QStringLiteral("%1: listed for %2, which is none of the known versions %3")
+                                        .arg(name, v, knownVersions().join(u", ")));
+            if (!answer && !lessonRefuses(e.form, e.want))
+                failures.append(QStringLiteral("no gap of the lesson for %1 refuses %2").arg(describe(e.want), e.form));
+            // Whether the dictionary parts ways with the lesson here: it does not confirm the lesson's
+            // answer, or it does confirm the wrong answer.
+            const bool partsWays = answer != confirms(e.form, e.want);
+            if (!known) {
+                (partsWays ? needed : notNeeded).append(name);
+                return;
+            }
+            if (!e.takenFor(version)) {
+                if (partsWays)
+                    failures.append(QStringLiteral("%1: %2 parts ways with the lesson here too (add it to the "
+                                                   "exception's versions): %3")
+                                        .arg(name, version, dictionary->shown(e.form)));
+                return;
+            }
+            if (!partsWays)
+                failures.append(QStringLiteral("%1: %2 agrees with the lesson now: take the version off the "
+                                               "exception, or the exception off the list: %3")
+                                    .arg(name, version, dictionary->shown(e.form)));
+            else if (answer && !confirms(e.form, *e.instead, true))
+                failures.append(QStringLiteral("%1: %2 does not read it as %3 either: %4")
+                                    .arg(name, version, describe(*e.instead), dictionary->shown(e.form)));
+        };
+        for (const Exception& e : notConfirmed())
+            check(e, true);
+        for (const Exception& e : alsoRight())
+            check(e, false);
+        if (!known)
+            failures.append(QStringLiteral("the dictionary's version \"%1\" is none of those the exceptions are "
+                                           "kept for (%2): add it to the known versions, and to the versions of "
+                                           "each exception that names some and that it parts ways with the "
+                                           "lesson on.\n  It parts ways with the lesson on: %3\n"
+                                           "  It agrees with the lesson on: %4")
+                                .arg(version, knownVersions().join(u", "), needed.join(u", "),
+                                     notNeeded.isEmpty() ? QStringLiteral("(none)") : notNeeded.join(u", ")));
+        report("the listed exceptions");
     }
 
 private:
@@ -823,10 +904,15 @@ private:
             ss.removeIf([](const Reading& r) { return r.person().isEmpty(); });
         for (const Reading& p : ps)
             for (const Reading& s : ss) {
-                if (!sameStem(p, s.stem) || p.pos != s.pos)
-                    continue;
                 const QString sp = s.person();
                 const QString pp = p.person();
+                // Magyar 1.7 has the personal pronouns under one entry, én ("Ők" st:én is:PL_3); Magyar 1.8.1
+                // te, ti, ő and ők under their own ("Ők" st:ők is:PL_3, "Ő" st:ő is:SG_3), each the pronoun
+                // of its person.
+                const bool ownPronouns = s.pos == u"noun_pron" && !sp.isEmpty() && !pp.isEmpty()
+                                         && s.stem.toLower() == personOf(sp) && p.stem.toLower() == personOf(pp);
+                if (p.pos != s.pos || !(sameStem(p, s.stem) || ownPronouns))
+                    continue;
                 if (!sp.isEmpty()) {
                     if (sp.startsWith(u"SG") && pp == QStringLiteral("PL") + sp.mid(2))
                         return true;
