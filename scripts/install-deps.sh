@@ -28,8 +28,10 @@ fi
 # Debian 13 system it builds in on an earlier release; "release" for scripts/release.sh.
 for group in "$@"; do
   case "$group" in
+    # Node.js checks the web page's scripts (tests/web_scripts.cmake), unless it is there already.
     test) packages+=(fonts-dejavu-core libbenchmark-dev libxcb1-dev libxcb-damage0-dev desktop-file-utils appstream
-                     dpkg-dev file clang libclang-rt-dev clang-format libhunspell-dev hunspell-hu) ;;
+                     dpkg-dev file clang libclang-rt-dev clang-format libhunspell-dev hunspell-hu)
+          command -v node >/dev/null 2>&1 || packages+=(nodejs) ;;
     package) packages+=(dpkg-dev file lintian) ;;
     shots) packages+=(xvfb openbox imagemagick xdotool) ;;
     format) packages+=(clang-format) ;;

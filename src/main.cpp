@@ -64,7 +64,7 @@ int main(int argc, char* argv[])
     MersenneRandom random;
 #ifdef Q_OS_WASM
     PageMessages pageMessages(messages);
-    PageStacking stacking;
+    Page page;
     Module1 module(lesson06(), pageMessages, random, [] { endPage(); });
 #else
     Module1 module(lesson06(), messages, random, [] { QApplication::quit(); });
