@@ -130,6 +130,15 @@ QString slipOn(const ex06d1* w)
     return w->run().solution == w->Text1->text() + u"k"_s ? u"ok"_s : u"k"_s;
 }
 
+// One row per row of the lesson, named by its window and number ("ex06d1 1/a").
+void addLessonRows()
+{
+    QTest::addColumn<int>("row");
+    const Lesson& lesson = lesson06();
+    for (int r = 0; r < lesson.count(); ++r)
+        QTest::addRow("%s %s", qPrintable(lesson.rows[r].window), qPrintable(lesson.rows[r].number)) << r;
+}
+
 } // namespace
 
 class TestFeedback : public QObject
@@ -142,13 +151,7 @@ private Q_SLOTS:
 
     // Every exercise window has the line, in the buttons' font, empty before the first Start, and no
     // control stands where it is.
-    void emptyBeforeStart_data()
-    {
-        QTest::addColumn<int>("row");
-        const Lesson& lesson = lesson06();
-        for (int r = 0; r < lesson.count(); ++r)
-            QTest::addRow("%s %s", qPrintable(lesson.rows[r].window), qPrintable(lesson.rows[r].number)) << r;
-    }
+    void emptyBeforeStart_data() { addLessonRows(); }
     void emptyBeforeStart()
     {
         QFETCH(int, row);
@@ -890,13 +893,7 @@ private Q_SLOTS:
 
     // However many lines a text needs, no control of any window moves: the window grows at the bottom,
     // keeping its width, and the line covers nothing. A line in a free row goes to the bottom to grow.
-    void noControlMovesWhenTheWindowGrows_data()
-    {
-        QTest::addColumn<int>("row");
-        const Lesson& lesson = lesson06();
-        for (int r = 0; r < lesson.count(); ++r)
-            QTest::addRow("%s %s", qPrintable(lesson.rows[r].window), qPrintable(lesson.rows[r].number)) << r;
-    }
+    void noControlMovesWhenTheWindowGrows_data() { addLessonRows(); }
     void noControlMovesWhenTheWindowGrows()
     {
         QFETCH(int, row);
