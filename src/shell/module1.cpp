@@ -155,6 +155,9 @@ void Module1::inform(QWidget* asker, const QString& text, const QString& caption
 void Module1::box(QWidget* asker, const QString& text, const QString& caption, Messages::Icon icon)
 {
     QWidget* window = asker ? asker->window() : nullptr;
+    // A step that was still on its way to a window that has closed shows nothing for it.
+    if (nav->isGone(window))
+        return;
     nav->boxOpened(window);
     messageSeam.show(window, text, caption, icon);
     nav->boxClosed(window);
