@@ -166,6 +166,13 @@ void Navigation::showBackground()
 {
     if (!hatterWindow) {
         hatterWindow = new hatter();
+        // On the primary screen, where the splash was centred and the other windows will be (Module1::center
+        // follows the background from here on): a new window's place is the origin, which on two monitors
+        // may be on the other one.
+        if (QScreen* primary = QGuiApplication::primaryScreen()) {
+            hatterWindow->setScreen(primary);
+            hatterWindow->move(primary->availableGeometry().topLeft());
+        }
         hatterWindow->showMaximized();
         return;
     }
