@@ -349,14 +349,32 @@ void EntryBox::mouseReleaseEvent(QMouseEvent* event)
 QString EntryBox::outsideText(const QMimeData* source)
 {
     // A box takes plain text only, composed as the accent keys would have produced it.
-    if (!source || !source->hasText())
+    // Data from another program is asked for over the display connection, and an owner that never
+    // answers holds the program for Qt's timeout (5 s on X11) at each question: QMimeData::hasText()
+    // alone asks twice (text, then addresses) while nobody has answered the list of formats. So the list
+    // is asked for once, and then the text in one format of it.
+    if (!source)
         return {};
-    return source->text().normalized(QString::NormalizationForm_C);
+    const QStringList formats = source->formats();
+    static const QString utf8Text = QStringLiteral("text/plain;charset=utf-8");
+    static const QString plainText = QStringLiteral("text/plain");
+    const QString format = formats.contains(utf8Text) ? utf8Text : formats.contains(plainText) ? plainText : QString();
+    if (format.isEmpty())
+        return {};
+    return QString::fromUtf8(source->data(format)).normalized(QString::NormalizationForm_C);
 }
 
 bool EntryBox::canInsertFromMimeData(const QMimeData* source) const
 {
-    return !isReadOnly() && !outsideText(source).isEmpty();
+    if (isReadOnly() || !source)
+        return false;
+    // Qt asks this of the clipboard to enable the Paste of the box's context menu. The paste itself finds
+    // out what the clipboard holds: asked here too, its owner would be asked twice for one paste.
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (source == clipboard->mimeData(QClipboard::Clipboard)
+        || (clipboard->supportsSelection() && source == clipboard->mimeData(QClipboard::Selection)))
+        return true;
+    return !outsideText(source).isEmpty();
 }
 
 void EntryBox::insertFromMimeData(const QMimeData* source)
@@ -364,10 +382,11 @@ void EntryBox::insertFromMimeData(const QMimeData* source)
     // Every paste, middle click and drop comes here. Nothing to insert changes nothing and says nothing.
     // The text goes in here, not through QTextEdit: Qt 6.4's own insertion reads the first format of the
     // data unchecked, and data with none (a clipboard that nobody owns) crashes it.
-    if (!canInsertFromMimeData(source))
+    // The text is read once: canInsertFromMimeData() would read it a second time.
+    if (isReadOnly())
         return;
     const QString text = outsideText(source);
-    if (!roomFor(text.size(), true))
+    if (text.isEmpty() || !roomFor(text.size(), true))
         return;
     QTextCursor cursor = textCursor();
     cursor.insertText(text);

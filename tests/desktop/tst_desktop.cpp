@@ -746,6 +746,42 @@ private Q_SLOTS:
         QVERIFY(!desktop->window(menuTitle));
     }
 
+    // A clipboard owner that never answers: Ctrl+V asks it once, and the program waits for Qt's timeout
+    // (5 s) once, not once for each question. What the learner types meanwhile is not lost.
+    void silentClipboardOwner()
+    {
+        QVERIFY(startToMenu());
+        const QPoint at = openBox(QStringLiteral("alt+4"), QStringLiteral(": 4."), QPoint(3360, 4440));
+        QVERIFY(!at.isNull());
+        const XDesktop::Window window = desktop->window(menuTitle + QStringLiteral(": 4."));
+        QVERIFY(desktop->setClipboard("pasted", true));
+        QVERIFY(desktop->ping(window.id, windowTimeout) >= 0);
+        QElapsedTimer clock;
+        clock.start();
+        desktop->keys({QStringLiteral("ctrl+v")});
+        XDesktop::wait(300);
+        desktop->type(QStringLiteral("abc"));
+        // The longest time without an answer: from Ctrl+V to the first answer, then the slowest of the
+        // pings that follow for as long again as Qt's timeout.
+        const qint64 sent = clock.elapsed();
+        const int first = desktop->ping(window.id, 30000);
+        QVERIFY2(first >= 0, "no answer within 30 s");
+        qint64 longest = sent + first;
+        const qint64 until = clock.elapsed() + 6000;
+        while (clock.elapsed() < until) {
+            const int ms = desktop->ping(window.id, 30000);
+            QVERIFY(ms >= 0);
+            longest = qMax<qint64>(longest, ms);
+            XDesktop::wait(20);
+        }
+        qInfo("a paste from a clipboard owner that never answers: no answer for %lld ms at the longest", longest);
+        // One timeout of Qt's and what a slow build adds, not two.
+        QVERIFY2(longest < 7500, qPrintable(QStringLiteral("the program did not answer for %1 ms").arg(longest)));
+        desktop->clearClipboard();
+        QCOMPARE(boxText(), QStringLiteral("abc"));
+        QVERIFY(aliveWithoutReports(window.id));
+    }
+
     // A dead-key layout hands the program its letters through the input method: a dead key then Space
     // gives the accent's own character, which the accent keys map as the typed key; a letter the layout
     // composes, and a Hungarian layout's letters, go in as they are.

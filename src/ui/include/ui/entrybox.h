@@ -11,7 +11,9 @@
 // - Text from outside (pasted, middle-clicked, dropped, committed) goes in composed (Unicode NFC), and
 //   otherwise as it is: a decomposed a + U+0301 becomes the á that the answers hold. Pastes, middle clicks
 //   and drops all go through insertFromMimeData, which takes what canInsertFromMimeData says it can; data
-//   with no text (no data, no formats, an empty text) changes nothing and says nothing.
+//   with no text (no data, no formats, an empty text) changes nothing and says nothing. A paste asks the
+//   clipboard's owner once for its formats and once for the text, never more: an owner that does not
+//   answer holds the program for one timeout of Qt's, not one for each question.
 // - Enter and Shift+Enter are never typed: the box leaves them to its window, which presses its default
 //   button. Ctrl+Enter types a line break. Tab moves the focus.
 // - Locked is read-only: the box still takes the focus.
