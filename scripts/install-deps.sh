@@ -22,7 +22,7 @@ fi
 # Groups: "test" for the tests, benchmarks and fuzzing; "package" for making and checking the Debian package;
 # "shots" for screenshots under Xvfb; "format" for the format targets; "desktop" for the tests that run the
 # program under a real window manager (a private Xvfb with openbox, read through XCB, driven with xdotool
-# and xclip) and on Wayland itself (a headless sway with Qt's Wayland
+# and xclip, its monitors set with xrandr) and on Wayland itself (a headless sway with Qt's Wayland
 # platform, driven with wtype, its clipboard offered with wl-clipboard); "windows" for the Windows
 # cross-build (scripts/build-windows.sh); "wine" for running the Windows build under Wine on a private X
 # server; "web" for the browser test of the web build; "wasm" for building the web page
@@ -35,7 +35,7 @@ for group in "$@"; do
     package) packages+=(dpkg-dev file lintian) ;;
     shots) packages+=(xvfb openbox imagemagick xdotool) ;;
     format) packages+=(clang-format) ;;
-    desktop) packages+=(xvfb openbox xdotool xclip libxcb1-dev sway qt6-wayland wtype wl-clipboard) ;;
+    desktop) packages+=(xvfb openbox xdotool xclip x11-xserver-utils libxcb1-dev sway qt6-wayland wtype wl-clipboard) ;;
     windows) packages+=(g++-mingw-w64-x86-64-posix dpkg-dev nsis osslsigncode debian-archive-keyring) ;;
     # emscripten brings clang, lld, binaryen and node-acorn (its JavaScript optimiser parses with acorn);
     # dpkg-dev unpacks the Qt source package and patch applies our changes; brotli makes the compressed
