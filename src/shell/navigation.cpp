@@ -8,7 +8,6 @@
 #include "shell/sobre.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QPixmapCache>
 #include <QScreen>
 #include <QTimer>
@@ -41,8 +40,8 @@ protected:
         if (watched != window)
             return false;
         if (event->type() == QEvent::Close && navigation.hasBoxOpen(window)) {
-            // What an X window manager does with a window that a modal box blocks, and Windows with a
-            // disabled one; a Wayland compositor sends the request anyway.
+            // What Qt's X11 platform does with a window that a modal box blocks, and Windows with a
+            // disabled one; on Wayland the compositor's request came through to the window.
             event->ignore();
             return true;
         }
