@@ -72,6 +72,8 @@ public:
     // the desktop cannot ask (canPing).
     virtual bool canPing() const = 0;
     virtual std::optional<int> ping(int timeoutMs) = 0;
+    // The last answered ping's round trip in microseconds (the ms above are whole).
+    qint64 lastPingMicroseconds = 0;
 };
 
 class OpenboxDesktop final : public Desktop
@@ -160,7 +162,10 @@ public:
         for (const XDesktop::Window& w : all)
             if (w.title == QStringLiteral(u"   L U M B Ó  !"))
                 target = w.id;
+        QElapsedTimer clock;
+        clock.start();
         const int ms = x.ping(target, timeoutMs);
+        lastPingMicroseconds = clock.nsecsElapsed() / 1000;
         if (ms < 0) {
             const QList<XDesktop::Window> now = x.windows();
             if (std::none_of(now.cbegin(), now.cend(), [target](const XDesktop::Window& w) { return w.id == target; }))
@@ -248,8 +253,7 @@ struct Counts
     int pings = 0;
     int clipboardWaits = 0;
     int longestClipboardWait = 0;
-    int slowest = 0; // the slowest ping that was no clipboard wait
-    QList<int> times;
+    QList<qint64> times; // microseconds
 };
 
 class Storm
@@ -291,9 +295,10 @@ public:
 private:
     QString summary(qint64 seconds)
     {
-        QList<int> sorted = c.times;
+        QList<qint64> sorted = c.times;
         std::sort(sorted.begin(), sorted.end());
-        const QString median = sorted.isEmpty() ? QStringLiteral("-") : QString::number(sorted.at(sorted.size() / 2));
+        const QString median = sorted.isEmpty() ? QStringLiteral("-")
+                                                : QString::number(double(sorted.at(sorted.size() / 2)) / 1000, 'f', 1);
         QString line = QStringLiteral("storm %1: %2 s, %3 actions, %4 starts, %5 crashes, %6 sanitizer reports, ")
                            .arg(d.name())
                            .arg(seconds)
@@ -302,14 +307,15 @@ private:
                            .arg(c.crashes)
                            .arg(c.reports);
         if (d.canPing())
-            line += QStringLiteral("%1 stalls (%2 pings, median %3 ms, slowest %4 ms; %5 pastes waited for a "
-                                   "silent clipboard owner, the longest %6 ms)")
-                        .arg(c.stalls)
-                        .arg(c.pings)
-                        .arg(median)
-                        .arg(c.slowest)
-                        .arg(c.clipboardWaits)
-                        .arg(c.longestClipboardWait);
+            line +=
+                QStringLiteral("%1 stalls (%2 pings, median %3 ms, slowest %4 ms; %5 pastes waited for a "
+                               "silent clipboard owner, the longest %6 ms)")
+                    .arg(c.stalls)
+                    .arg(c.pings)
+                    .arg(median)
+                    .arg(sorted.isEmpty() ? QStringLiteral("-") : QString::number(double(sorted.last()) / 1000, 'f', 1))
+                    .arg(c.clipboardWaits)
+                    .arg(c.longestClipboardWait);
         else
             line += QStringLiteral("stalls not measured (no ping on this desktop)");
         return line;
@@ -555,8 +561,7 @@ private:
             if (t <= clipboardTimeoutMs + clipboardSlackMs)
                 return;
         }
-        c.times.append(t);
-        c.slowest = qMax(c.slowest, t);
+        c.times.append(*ms < 0 ? qint64(t) * 1000 : d.lastPingMicroseconds);
         if (t > stallMs) {
             ++c.stalls;
             QFile actions(QDir(logs).filePath(QStringLiteral("%1-stall-%2.actions").arg(d.name()).arg(c.stalls)));
