@@ -5,6 +5,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -18,6 +19,37 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
+
+namespace {
+
+// An owner that does not answer holds a paste for Qt's whole timeout (5 s on X11) and then gives no
+// formats; a box that asks it again waits as long again, and a learner who presses Ctrl+V a few times
+// more while the program stands still has queued a wait for each press. So such an owner is not asked
+// again until the clipboard (or the selection) changes hands. An owner that answers, even with nothing,
+// answers at once: a second and no formats is a silent one.
+constexpr qint64 silentAfterMs = 1000;
+std::array<bool, 2> silentOwner{false, false}; // QClipboard::Clipboard, QClipboard::Selection
+
+// The clipboard's mode that the data is from; nullopt for data that is not the clipboard's (a drop).
+std::optional<QClipboard::Mode> clipboardModeOf(const QMimeData* source)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    static const QMetaObject::Connection changes =
+        QObject::connect(clipboard, &QClipboard::changed, [](QClipboard::Mode mode) {
+            if (mode == QClipboard::Clipboard || mode == QClipboard::Selection)
+                silentOwner[mode] = false;
+        });
+    if (!source)
+        return std::nullopt;
+    if (source == clipboard->mimeData(QClipboard::Clipboard))
+        return QClipboard::Clipboard;
+    if (clipboard->supportsSelection() && source == clipboard->mimeData(QClipboard::Selection))
+        return QClipboard::Selection;
+    return std::nullopt;
+}
+
+} // namespace
 
 EntryBox::EntryBox(QWidget* parent) : QTextEdit(parent)
 {
@@ -346,7 +378,7 @@ void EntryBox::mouseReleaseEvent(QMouseEvent* event)
     focusedByMouse = false;
 }
 
-QString EntryBox::outsideText(const QMimeData* source)
+QString EntryBox::outsideText(const QMimeData* source, bool* noFormats)
 {
     // A box takes plain text only, composed as the accent keys would have produced it.
     // Data from another program is asked for over the display connection, and an owner that never
@@ -356,6 +388,8 @@ QString EntryBox::outsideText(const QMimeData* source)
     if (!source)
         return {};
     const QStringList formats = source->formats();
+    if (noFormats)
+        *noFormats = formats.isEmpty();
     static const QString utf8Text = QStringLiteral("text/plain;charset=utf-8");
     static const QString plainText = QStringLiteral("text/plain");
     const QString format = formats.contains(utf8Text) ? utf8Text : formats.contains(plainText) ? plainText : QString();
@@ -370,10 +404,8 @@ bool EntryBox::canInsertFromMimeData(const QMimeData* source) const
         return false;
     // Qt asks this of the clipboard to enable the Paste of the box's context menu. The paste itself finds
     // out what the clipboard holds: asked here too, its owner would be asked twice for one paste.
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    if (source == clipboard->mimeData(QClipboard::Clipboard)
-        || (clipboard->supportsSelection() && source == clipboard->mimeData(QClipboard::Selection)))
-        return true;
+    if (const std::optional<QClipboard::Mode> mode = clipboardModeOf(source))
+        return !silentOwner[*mode];
     return !outsideText(source).isEmpty();
 }
 
@@ -385,7 +417,15 @@ void EntryBox::insertFromMimeData(const QMimeData* source)
     // The text is read once: canInsertFromMimeData() would read it a second time.
     if (isReadOnly())
         return;
-    const QString text = outsideText(source);
+    const std::optional<QClipboard::Mode> mode = clipboardModeOf(source);
+    if (mode && silentOwner[*mode])
+        return;
+    QElapsedTimer asking;
+    asking.start();
+    bool noFormats = false;
+    const QString text = outsideText(source, &noFormats);
+    if (mode && noFormats && asking.elapsed() >= silentAfterMs)
+        silentOwner[*mode] = true;
     if (text.isEmpty() || !roomFor(text.size(), true))
         return;
     QTextCursor cursor = textCursor();

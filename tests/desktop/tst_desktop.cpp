@@ -747,7 +747,8 @@ private Q_SLOTS:
     }
 
     // A clipboard owner that never answers: Ctrl+V asks it once, and the program waits for Qt's timeout
-    // (5 s) once, not once for each question. What the learner types meanwhile is not lost.
+    // (5 s) once, not once for each question; the pastes pressed again while it waits do not ask it again,
+    // nor does any later one until another owner comes. What the learner types meanwhile is not lost.
     void silentClipboardOwner()
     {
         QVERIFY(startToMenu());
@@ -760,7 +761,9 @@ private Q_SLOTS:
         clock.start();
         desktop->keys({QStringLiteral("ctrl+v")});
         XDesktop::wait(300);
-        desktop->type(QStringLiteral("abc"));
+        desktop->type(QStringLiteral("ab"));
+        desktop->keys({QStringLiteral("ctrl+v"), QStringLiteral("shift+Insert"), QStringLiteral("ctrl+v")});
+        desktop->type(QStringLiteral("c"));
         // The longest time without an answer: from Ctrl+V to the first answer, then the slowest of the
         // pings that follow for as long again as Qt's timeout.
         const qint64 sent = clock.elapsed();
@@ -777,8 +780,11 @@ private Q_SLOTS:
         qInfo("a paste from a clipboard owner that never answers: no answer for %lld ms at the longest", longest);
         // One timeout of Qt's and what a slow build adds, not two.
         QVERIFY2(longest < 7500, qPrintable(QStringLiteral("the program did not answer for %1 ms").arg(longest)));
-        desktop->clearClipboard();
-        QCOMPARE(boxText(), QStringLiteral("abc"));
+        // Another owner, and the paste works again.
+        QVERIFY(desktop->setClipboard("d"));
+        desktop->keys({QStringLiteral("ctrl+v")});
+        QVERIFY(desktop->ping(window.id, 2000) >= 0);
+        QCOMPARE(boxText(), QStringLiteral("abcd"));
         QVERIFY(aliveWithoutReports(window.id));
     }
 
