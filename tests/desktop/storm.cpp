@@ -72,8 +72,10 @@ public:
     // the desktop cannot ask (canPing).
     virtual bool canPing() const = 0;
     virtual std::optional<int> ping(int timeoutMs) = 0;
-    // The last answered ping's round trip in microseconds (the ms above are whole).
+    // The last answered ping's round trip in microseconds (the ms above are whole); after one that was
+    // not answered, what the other windows answered.
     qint64 lastPingMicroseconds = 0;
+    QString lastPingNote;
 };
 
 class OpenboxDesktop final : public Desktop
@@ -166,10 +168,19 @@ public:
         clock.start();
         const int ms = x.ping(target, timeoutMs);
         lastPingMicroseconds = clock.nsecsElapsed() / 1000;
+        lastPingNote.clear();
         if (ms < 0) {
             const QList<XDesktop::Window> now = x.windows();
             if (std::none_of(now.cbegin(), now.cend(), [target](const XDesktop::Window& w) { return w.id == target; }))
                 return std::nullopt;
+            // Which window did not answer, and whether the others do.
+            for (const XDesktop::Window& w : now)
+                lastPingNote += QStringLiteral("0x%1 \"%2\"%3 %4: %5 ms\n")
+                                    .arg(w.id, 0, 16)
+                                    .arg(w.title)
+                                    .arg(w.dialog ? QStringLiteral(" (box)") : QString())
+                                    .arg(w.id == target ? QStringLiteral("pinged") : QStringLiteral("again"))
+                                    .arg(x.ping(w.id, 2000));
         }
         return ms;
     }
@@ -566,7 +577,7 @@ private:
             ++c.stalls;
             QFile actions(QDir(logs).filePath(QStringLiteral("%1-stall-%2.actions").arg(d.name()).arg(c.stalls)));
             if (actions.open(QIODevice::WriteOnly)) {
-                actions.write(QByteArray::number(t) + " ms\n");
+                actions.write(QByteArray::number(t) + " ms\n" + d.lastPingNote.toUtf8());
                 for (const QString& a : recent)
                     actions.write(a.toUtf8() + '\n');
             }
