@@ -156,8 +156,13 @@ public:
     std::optional<int> ping(int timeoutMs) override
     {
         // The background lives longest; a window that goes while the ping is on its way never answers,
-        // so a ping without an answer counts only when its window is still there.
-        const QList<XDesktop::Window> all = x.windows();
+        // so a ping without an answer counts only when its window is still there. Only the program's
+        // windows (their captions all name it): openbox puts up a prompt of its own when a window does
+        // not answer its close box at once, and the prompt answers no ping.
+        QList<XDesktop::Window> all = x.windows();
+        all.removeIf([](const XDesktop::Window& w) {
+            return !w.title.contains(QStringLiteral(u"Lumbó")) && !w.title.contains(QStringLiteral(u"L U M B Ó"));
+        });
         if (all.isEmpty())
             return std::nullopt;
         xcb_window_t target = all.first().id;
