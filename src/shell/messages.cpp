@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QWindow>
 
 void BoxMessages::beep()
 {
@@ -23,7 +24,11 @@ void BoxMessages::show(QWidget* asker, const QString& text, const QString& capti
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box.exec();
     // Without a window manager nothing activates the window again, and the keys would go nowhere; once
-    // active, the window gives the focus back to where the learner was typing.
-    if (window && window->isVisible())
+    // active, the window gives the focus back to where the learner was typing. Qt 6.4 on Wayland asks for
+    // the activation through the native window of the window that has the focus, and dereferences it
+    // unchecked: while the focus is on a window whose native window is gone, it is not asked (the
+    // compositor gives the focus back to the window when its box goes).
+    const QWindow* focus = QGuiApplication::focusWindow();
+    if (window && window->isVisible() && !(focus && !focus->handle()))
         window->activateWindow();
 }
