@@ -3,8 +3,8 @@
 #include "shell/module1.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
-#include <QWindow>
 
 void BoxMessages::beep()
 {
@@ -24,11 +24,10 @@ void BoxMessages::show(QWidget* asker, const QString& text, const QString& capti
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box.exec();
     // Without a window manager nothing activates the window again, and the keys would go nowhere; once
-    // active, the window gives the focus back to where the learner was typing. Qt 6.4 on Wayland asks for
-    // the activation through the native window of the window that has the focus, and dereferences it
-    // unchecked: while the focus is on a window whose native window is gone, it is not asked (the
-    // compositor gives the focus back to the window when its box goes).
-    const QWindow* focus = QGuiApplication::focusWindow();
-    if (window && window->isVisible() && !(focus && !focus->handle()))
+    // active, the window gives the focus back to where the learner was typing. Not on Wayland, where the
+    // compositor gives the focus back to the window when its box goes: Qt 6.4 asks for the activation
+    // there through the window that last had the focus, which can be the box, whose native window is
+    // gone by then, and dereferences that unchecked.
+    if (window && window->isVisible() && !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         window->activateWindow();
 }
