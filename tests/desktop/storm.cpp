@@ -268,6 +268,7 @@ struct Counts
     int stalls = 0;
     int pings = 0;
     int clipboardWaits = 0;
+    int windowlessRestarts = 0; // started again after 20 s without a window on the screen
     int longestClipboardWait = 0;
     QList<qint64> times; // microseconds
 };
@@ -322,6 +323,8 @@ private:
                            .arg(c.starts)
                            .arg(c.crashes)
                            .arg(c.reports);
+        if (c.windowlessRestarts > 0)
+            line += QStringLiteral("%1 starts after 20 s without a window, ").arg(c.windowlessRestarts);
         if (d.canPing())
             line +=
                 QStringLiteral("%1 stalls (%2 pings, median %3 ms, slowest %4 ms; %5 pastes waited for a "
@@ -408,6 +411,20 @@ private:
     {
         QTest::qWait(pick(40));
         const QList<Place> windows = d.windows();
+        // With every window of the program iconified (the window menu of a title bar) nothing is left to
+        // click, close or ping: after a while without one, a new start.
+        if (!windows.isEmpty() || !withoutWindows.isValid())
+            withoutWindows.start();
+        if (withoutWindows.elapsed() > 20000 && process && process->state() == QProcess::Running) {
+            note(QStringLiteral("no window on the screen for 20 s: a new start"));
+            ++c.windowlessRestarts;
+            process->kill();
+            process->waitForFinished(10000);
+            scanErrors(false);
+            process.reset();
+            withoutWindows.invalidate();
+            return;
+        }
         const int roll = pick(1000);
         if (roll < 300) {
             key();
@@ -617,6 +634,7 @@ private:
     QElapsedTimer startedAt;
     QElapsedTimer sinceCheck;
     QElapsedTimer lastDeadPaste;
+    QElapsedTimer withoutWindows;
     bool deadOwner = false;
     std::deque<QString> recent;
 };
