@@ -165,6 +165,21 @@ private Q_SLOTS:
         desktop.reset();
     }
 
+    // End in the menu ends the program on Wayland, every time: Qt 6.4's own teardown there could wait
+    // for ever for its event thread (the storm found a program without windows that never ended).
+    void endEndsTheProgram()
+    {
+        for (int run = 0; run < 8; ++run) {
+            cleanup();
+            QVERIFY(start());
+            desktop->keys({QStringLiteral("alt+e")});
+            QVERIFY2(program->waitForFinished(15000),
+                     qPrintable(QStringLiteral("run %1: the program did not end after End").arg(run)));
+            QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(program->exitCode(), 0);
+        }
+    }
+
     // sway's close (its kill, what the close box does) of a window while a box of its own is open is
     // refused, as X11 refuses it: the window stays, the box works, and nothing crashes. The About window
     // beside an exercise window is no box of its own: the exercise window goes.
