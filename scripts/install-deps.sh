@@ -22,10 +22,12 @@ fi
 # Groups: "test" for the tests, benchmarks and fuzzing; "package" for making and checking the Debian package;
 # "shots" for screenshots under Xvfb; "format" for the format targets; "desktop" for the tests that run the
 # program under a real window manager (a private Xvfb with openbox, read through XCB, driven with xdotool
-# and xclip, and heard over an AT-SPI bus of its own); "windows" for the Windows cross-build (scripts/build-windows.sh); "wine" for running the
-# Windows build under Wine on a private X server; "web" for the browser test of the web build; "wasm" for
-# building the web page (scripts/build-wasm.sh, on Debian 13 or later) and "chroot" for making the
-# Debian 13 system it builds in on an earlier release; "release" for scripts/release.sh.
+# and xclip, its monitors set with xrandr, and heard over an AT-SPI bus of its own) and on Wayland itself
+# (a headless sway with Qt's Wayland platform, driven with wtype, its clipboard offered with wl-clipboard);
+# "windows" for the Windows cross-build (scripts/build-windows.sh); "wine" for running the Windows build
+# under Wine on a private X server; "web" for the browser test of the web build; "wasm" for building the
+# web page (scripts/build-wasm.sh, on Debian 13 or later) and "chroot" for making the Debian 13 system it
+# builds in on an earlier release; "release" for scripts/release.sh.
 for group in "$@"; do
   case "$group" in
     # Node.js checks the web page's scripts (tests/web_scripts.cmake), unless it is there already.
@@ -35,7 +37,8 @@ for group in "$@"; do
     package) packages+=(dpkg-dev file lintian) ;;
     shots) packages+=(xvfb openbox imagemagick xdotool) ;;
     format) packages+=(clang-format) ;;
-    desktop) packages+=(xvfb openbox xdotool xclip libxcb1-dev at-spi2-core python3-pyatspi dbus-daemon) ;;
+    desktop) packages+=(xvfb openbox xdotool xclip x11-xserver-utils libxcb1-dev sway qt6-wayland wtype wl-clipboard
+                        at-spi2-core python3-pyatspi dbus-daemon) ;;
     # ImageMagick draws the installer's welcome and finish picture.
     windows) packages+=(g++-mingw-w64-x86-64-posix dpkg-dev nsis osslsigncode debian-archive-keyring imagemagick) ;;
     # emscripten brings clang, lld, binaryen and node-acorn (its JavaScript optimiser parses with acorn);

@@ -10,6 +10,7 @@
 #include <QIcon>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #ifdef Q_OS_WASM
@@ -70,5 +71,15 @@ int main(int argc, char* argv[])
     Module1 module(lesson06(), messages, random, [] { QApplication::quit(); });
 #endif
     module.navigation().startUp();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+#ifndef Q_OS_WASM
+    // Qt 6.4's Wayland platform can hang in its own teardown: ~QWaylandDisplay waits for its event
+    // thread, which waits in wl_display_read_events for a read that never comes. The program has nothing
+    // left to save by now, so on Wayland it ends here.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+#endif
+    return status;
 }

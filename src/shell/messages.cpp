@@ -3,6 +3,7 @@
 #include "shell/module1.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 
 void BoxMessages::beep()
@@ -23,7 +24,10 @@ void BoxMessages::show(QWidget* asker, const QString& text, const QString& capti
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box.exec();
     // Without a window manager nothing activates the window again, and the keys would go nowhere; once
-    // active, the window gives the focus back to where the learner was typing.
-    if (window && window->isVisible())
+    // active, the window gives the focus back to where the learner was typing. Not on Wayland, where the
+    // compositor gives the focus back to the window when its box goes: Qt 6.4 asks for the activation
+    // there through the window that last had the focus, which can be the box, whose native window is
+    // gone by then, and dereferences that unchecked.
+    if (window && window->isVisible() && !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         window->activateWindow();
 }

@@ -4,6 +4,7 @@
 #include "shell/lesson.h"
 #include "shell/navigation.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
@@ -48,9 +49,17 @@ namespace {
 // known, the best guess for it (the program's framed windows all have the same title bar and border).
 QMargins lastFrame;
 
-QScreen* screenOf(const QWidget* window)
+// The screen that every window is centred on: the one the background window is on, and before that is up
+// (the splash) the primary screen, where the background goes. Not the window's own screen: until a window
+// has been placed, Qt gives the screen at its default place, the origin, which on two monitors may be the
+// other one.
+QScreen* programScreen()
 {
-    return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("hatter") && top->isVisible() && top->windowHandle())
+            if (QScreen* screen = top->windowHandle()->screen())
+                return screen;
+    return QGuiApplication::primaryScreen();
 }
 
 // Centres a window once more, when its window manager reports a frame other than the one it was centred
@@ -75,7 +84,7 @@ protected:
             return false; // not framed yet, or no window manager at all
         lastFrame = frame;
         if (frame != assumed)
-            if (QScreen* screen = screenOf(window))
+            if (QScreen* screen = programScreen())
                 window->move(Module1::centeredPosition(window->size().grownBy(frame), screen->geometry()));
         deleteLater();
         window->windowHandle()->removeEventFilter(this);
@@ -91,7 +100,7 @@ private:
 
 void Module1::center(QWidget* window)
 {
-    QScreen* screen = screenOf(window);
+    QScreen* screen = programScreen();
     if (!screen)
         return;
     // With its native window made, a platform that knows the frame before the first show tells it.
@@ -155,6 +164,9 @@ void Module1::inform(QWidget* asker, const QString& text, const QString& caption
 void Module1::box(QWidget* asker, const QString& text, const QString& caption, Messages::Icon icon)
 {
     QWidget* window = asker ? asker->window() : nullptr;
+    // A step that was still on its way to a window that has closed shows nothing for it.
+    if (nav->isGone(window))
+        return;
     nav->boxOpened(window);
     messageSeam.show(window, text, caption, icon);
     nav->boxClosed(window);

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QPixmapCache>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -23,6 +24,38 @@ bool holds(const QList<QPointer<QWidget>>& windows, const QWidget* window)
            });
 }
 
+// Watches one window for the navigation: a close request while a box of the window's own is open is
+// refused (the box's event loop would otherwise delete the window, and the box with it, under the box's
+// feet), and once the window has closed it takes no more input.
+class WindowGuard final : public QObject
+{
+public:
+    WindowGuard(QWidget* window, Navigation& navigation) : QObject(window), window(window), navigation(navigation)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != window)
+            return false;
+        if (event->type() == QEvent::Close && navigation.hasBoxOpen(window)) {
+            // What Qt's X11 platform does with a window that a modal box blocks, and Windows with a
+            // disabled one; on Wayland the compositor's request came through to the window.
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::Hide && !event->spontaneous() && !window->isVisible())
+            navigation.gone(window);
+        return false;
+    }
+
+private:
+    QWidget* window;
+    Navigation& navigation;
+};
+
 } // namespace
 
 Navigation::Navigation(Module1& m) : module(m) {}
@@ -35,6 +68,7 @@ W* Navigation::made(W* window)
     // its pictures: without this they fill the cache to its limit (10 MB, about 40 kB a window opened),
     // and the open windows draw theirs again once.
     QObject::connect(window, &QObject::destroyed, [] { QPixmapCache::clear(); });
+    new WindowGuard(window, *this);
     return window;
 }
 
@@ -132,6 +166,13 @@ void Navigation::showBackground()
 {
     if (!hatterWindow) {
         hatterWindow = new hatter();
+        // On the primary screen, where the splash was centred and the other windows will be (Module1::center
+        // follows the background from here on): a new window's place is the origin, which on two monitors
+        // may be on the other one.
+        if (QScreen* primary = QGuiApplication::primaryScreen()) {
+            hatterWindow->setScreen(primary);
+            hatterWindow->move(primary->availableGeometry().topLeft());
+        }
         hatterWindow->showMaximized();
         return;
     }
@@ -211,9 +252,26 @@ bool Navigation::hasBoxOpen(const QWidget* window) const
     return holds(boxOwners, window);
 }
 
+void Navigation::gone(QWidget* window)
+{
+    // A window is hidden only as it closes (none is hidden and shown again), and deleted from the event
+    // loop after that. Until then what was already on its way to it (a key pressed with the close, a
+    // click) would still run its steps on a window that is no longer there, and open boxes for it:
+    // disabled, it takes no key, click or shortcut.
+    goneWindows.removeIf([](const QPointer<QWidget>& w) { return w.isNull(); });
+    if (!holds(goneWindows, window))
+        goneWindows.append(window);
+    window->setEnabled(false);
+}
+
+bool Navigation::isGone(const QWidget* window) const
+{
+    return holds(goneWindows, window);
+}
+
 bool Navigation::mayAsk(const QWidget* asker) const
 {
-    return !asker || (asker->isVisible() && !holds(waitingUnloads, asker));
+    return !asker || (asker->isVisible() && !holds(waitingUnloads, asker) && !isGone(asker));
 }
 
 void Navigation::whenNoBox(QWidget* window, std::function<void()> step)

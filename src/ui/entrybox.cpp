@@ -6,6 +6,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -19,6 +20,37 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
+
+namespace {
+
+// An owner that does not answer holds a paste for Qt's whole timeout (5 s on X11) and then gives no
+// formats; a box that asks it again waits as long again, and a learner who presses Ctrl+V a few times
+// more while the program stands still has queued a wait for each press. So such an owner is not asked
+// again until the clipboard (or the selection) changes hands. An owner that answers, even with nothing,
+// answers at once: a second and no formats is a silent one.
+constexpr qint64 silentAfterMs = 1000;
+std::array<bool, 2> silentOwner{false, false}; // QClipboard::Clipboard, QClipboard::Selection
+
+// The clipboard's mode that the data is from; nullopt for data that is not the clipboard's (a drop).
+std::optional<QClipboard::Mode> clipboardModeOf(const QMimeData* source)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    static const QMetaObject::Connection changes =
+        QObject::connect(clipboard, &QClipboard::changed, [](QClipboard::Mode mode) {
+            if (mode == QClipboard::Clipboard || mode == QClipboard::Selection)
+                silentOwner[mode] = false;
+        });
+    if (!source)
+        return std::nullopt;
+    if (source == clipboard->mimeData(QClipboard::Clipboard))
+        return QClipboard::Clipboard;
+    if (clipboard->supportsSelection() && source == clipboard->mimeData(QClipboard::Selection))
+        return QClipboard::Selection;
+    return std::nullopt;
+}
+
+} // namespace
 
 EntryBox::EntryBox(QWidget* parent) : QTextEdit(parent)
 {
@@ -347,17 +379,35 @@ void EntryBox::mouseReleaseEvent(QMouseEvent* event)
     focusedByMouse = false;
 }
 
-QString EntryBox::outsideText(const QMimeData* source)
+QString EntryBox::outsideText(const QMimeData* source, bool* noFormats)
 {
     // A box takes plain text only, composed as the accent keys would have produced it.
-    if (!source || !source->hasText())
+    // Data from another program is asked for over the display connection, and an owner that never
+    // answers holds the program for Qt's timeout (5 s on X11) at each question: QMimeData::hasText()
+    // alone asks twice (text, then addresses) while nobody has answered the list of formats. So the list
+    // is asked for once, and then the text in one format of it.
+    if (!source)
         return {};
-    return source->text().normalized(QString::NormalizationForm_C);
+    const QStringList formats = source->formats();
+    if (noFormats)
+        *noFormats = formats.isEmpty();
+    static const QString utf8Text = QStringLiteral("text/plain;charset=utf-8");
+    static const QString plainText = QStringLiteral("text/plain");
+    const QString format = formats.contains(utf8Text) ? utf8Text : formats.contains(plainText) ? plainText : QString();
+    if (format.isEmpty())
+        return {};
+    return QString::fromUtf8(source->data(format)).normalized(QString::NormalizationForm_C);
 }
 
 bool EntryBox::canInsertFromMimeData(const QMimeData* source) const
 {
-    return !isReadOnly() && !outsideText(source).isEmpty();
+    if (isReadOnly() || !source)
+        return false;
+    // Qt asks this of the clipboard to enable the Paste of the box's context menu. The paste itself finds
+    // out what the clipboard holds: asked here too, its owner would be asked twice for one paste.
+    if (const std::optional<QClipboard::Mode> mode = clipboardModeOf(source))
+        return !silentOwner[*mode];
+    return !outsideText(source).isEmpty();
 }
 
 void EntryBox::insertFromMimeData(const QMimeData* source)
@@ -365,10 +415,19 @@ void EntryBox::insertFromMimeData(const QMimeData* source)
     // Every paste, middle click and drop comes here. Nothing to insert changes nothing and says nothing.
     // The text goes in here, not through QTextEdit: Qt 6.4's own insertion reads the first format of the
     // data unchecked, and data with none (a clipboard that nobody owns) crashes it.
-    if (!canInsertFromMimeData(source))
+    // The text is read once: canInsertFromMimeData() would read it a second time.
+    if (isReadOnly())
         return;
-    const QString text = outsideText(source);
-    if (!roomFor(text.size(), true))
+    const std::optional<QClipboard::Mode> mode = clipboardModeOf(source);
+    if (mode && silentOwner[*mode])
+        return;
+    QElapsedTimer asking;
+    asking.start();
+    bool noFormats = false;
+    const QString text = outsideText(source, &noFormats);
+    if (mode && noFormats && asking.elapsed() >= silentAfterMs)
+        silentOwner[*mode] = true;
+    if (text.isEmpty() || !roomFor(text.size(), true))
         return;
     QTextCursor cursor = textCursor();
     cursor.insertText(text);

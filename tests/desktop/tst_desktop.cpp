@@ -2,6 +2,7 @@
 // window manager knows: stacking, transient-for, _NET_WM_STATE, frame extents and window ids. This is what
 // the offscreen platform of the other tests cannot show: a box hidden behind a window kept on top, a close
 // box, a re-created native window, frames, a main thread that stops answering.
+#include "core/gapbanks.h"
 #include "support/sanitizers.h"
 #include "xdesktop.h"
 
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include <signal.h>
 
@@ -89,7 +91,30 @@ bool isMenuOrExercise(const XDesktop::Window& w)
     return !w.dialog && w.title.startsWith(menuTitle);
 }
 
+// The xdotool key names that type text into a box of the program: letters and digits as they are, the
+// Hungarian letters through the accent keys (á is the ' key).
+QStringList keysFor(const QString& text)
+{
+    static const QList<std::pair<char16_t, const char*>> names{
+        {u' ', "space"},      {u'.', "period"},     {u',', "comma"},        {u'!', "exclam"},    {u'?', "question"},
+        {u'á', "apostrophe"}, {u'é', "semicolon"},  {u'í', "grave"},        {u'ű', "backslash"}, {u'ő', "bracketleft"},
+        {u'ü', "minus"},      {u'ö', "0"},          {u'ú', "bracketright"}, {u'ó', "equal"},     {u'Á', "quotedbl"},
+        {u'É', "colon"},      {u'Í', "asciitilde"}, {u'Ű', "bar"},          {u'Ő', "braceleft"}, {u'Ü', "underscore"},
+        {u'Ö', "parenright"}, {u'Ú', "braceright"}, {u'Ó', "plus"},         {u'-', "minus"}};
+    QStringList keys;
+    for (QChar c : text) {
+        const auto named = std::find_if(names.cbegin(), names.cend(), [c](const auto& n) { return n.first == c; });
+        keys.append(named != names.cend() ? QString::fromLatin1(named->second) : QString(c));
+    }
+    return keys;
+}
+
+// The kinds of box an exercise window shows, and the About window that its Help menu opens beside it.
+enum class BoxKind { Capital, FullStop, Wrong, Solution, Done, HowTo, AboutBeside };
+
 } // namespace
+
+Q_DECLARE_METATYPE(BoxKind)
 
 class TestDesktop : public QObject
 {
@@ -212,6 +237,69 @@ private:
             return false;
         }
         return true;
+    }
+
+    // The boxes of a window, by their kind: transient dialogs of the window.
+    XDesktop::Window boxOf(const XDesktop::Window& window, int timeoutMs = windowTimeout)
+    {
+        return desktop->waitFor([&](const XDesktop::Window& w) { return isBoxOf(w, window); }, timeoutMs);
+    }
+
+    // Closes the box with Enter; true when it went.
+    bool closeBox(const XDesktop::Window& box)
+    {
+        if (!waitActive(box.id))
+            return false;
+        desktop->keys({QStringLiteral("Return")});
+        return desktop->waitForNo([&](const XDesktop::Window& w) { return w.id == box.id; }, windowTimeout);
+    }
+
+    // Exercise 6 run to its end for Karin, the person it starts with: Start writes her forms into every gap
+    // but the first two, which take hers typed in. The box after the last gap is the one that says the
+    // exercise has been accomplished; a box before it (a wrong answer) gives none.
+    XDesktop::Window runToTheEnd(const XDesktop::Window& window)
+    {
+        const auto gaps = personGaps();
+        for (qsizetype gap = 0; gap < qsizetype(gaps.size()); ++gap) {
+            if (gap < 2)
+                desktop->keys(keysFor(gaps[gap].forms[0].toString()));
+            desktop->keys({QStringLiteral("Return")});
+            const XDesktop::Window box = boxOf(window, gap + 1 < qsizetype(gaps.size()) ? 300 : windowTimeout);
+            if (gap + 1 == qsizetype(gaps.size()))
+                return box;
+            if (box) {
+                qWarning("gap %lld was not taken", qlonglong(gap));
+                return {};
+            }
+        }
+        return {};
+    }
+
+    // Opens a box of the kind on the exercise window (the About window beside it for AboutBeside): the box
+    // or that window.
+    XDesktop::Window openKind(const XDesktop::Window& window, BoxKind kind)
+    {
+        switch (kind) {
+        case BoxKind::HowTo: desktop->keys({QStringLiteral("alt+h"), QStringLiteral("h")}, 100); return boxOf(window);
+        case BoxKind::AboutBeside:
+            desktop->keys({QStringLiteral("alt+h"), QStringLiteral("a")}, 100);
+            return desktop->waitForTitle(splashTitle, false, windowTimeout);
+        default: break;
+        }
+        pressButton(QStringLiteral("alt+s"));
+        switch (kind) {
+        case BoxKind::Capital: desktop->type(QStringLiteral("a haz")); break;
+        case BoxKind::FullStop: desktop->type(QStringLiteral("A haz")); break;
+        case BoxKind::Wrong:
+            desktop->type(window.title.endsWith(QLatin1String(": 4.")) ? QStringLiteral("A haz.")
+                                                                       : QStringLiteral("x"));
+            break;
+        case BoxKind::Solution: desktop->keys({QStringLiteral("alt+u")}); return boxOf(window);
+        case BoxKind::Done: return runToTheEnd(window);
+        default: break;
+        }
+        desktop->keys({QStringLiteral("Return")});
+        return boxOf(window);
     }
 
 private Q_SLOTS:
@@ -577,6 +665,127 @@ private Q_SLOTS:
         desktop->keys({QStringLiteral("ctrl+v"), QStringLiteral("shift+Insert")});
         XDesktop::wait(100);
         QCOMPARE(boxText(), QStringLiteral(u"őéé"));
+    }
+
+    // A close request (the close box; on Wayland the compositor's, which nothing refuses) for a window
+    // while a box of its own is open is refused: the box's own event loop would delete the window, and the
+    // box with it. The window stays, the box works, and after the last box the window goes on. The About
+    // window beside an exercise window is no box of its own: the exercise window goes, the About stays.
+    void closeWhileABoxIsOpen_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<BoxKind>("kind");
+        const QString four = QStringLiteral(": 4.");
+        QTest::newRow("4, capital letter") << QStringLiteral("alt+4") << four << BoxKind::Capital;
+        QTest::newRow("4, full stop") << QStringLiteral("alt+4") << four << BoxKind::FullStop;
+        QTest::newRow("4, wrong answer") << QStringLiteral("alt+4") << four << BoxKind::Wrong;
+        QTest::newRow("4, solution") << QStringLiteral("alt+4") << four << BoxKind::Solution;
+        QTest::newRow("4, How to") << QStringLiteral("alt+4") << four << BoxKind::HowTo;
+        QTest::newRow("4, About beside it") << QStringLiteral("alt+4") << four << BoxKind::AboutBeside;
+        QTest::newRow("1/a, wrong answer") << QStringLiteral("alt+1") << QStringLiteral(" 1/a.") << BoxKind::Wrong;
+        QTest::newRow("1/a, How to") << QStringLiteral("alt+1") << QStringLiteral(" 1/a.") << BoxKind::HowTo;
+        QTest::newRow("2, wrong answer") << QStringLiteral("alt+2") << QStringLiteral(": 2") << BoxKind::Wrong;
+        QTest::newRow("5, wrong answer") << QStringLiteral("alt+5") << QStringLiteral(": 5.") << BoxKind::Wrong;
+        QTest::newRow("6, wrong answer") << QStringLiteral("alt+6") << QStringLiteral(": 6.") << BoxKind::Wrong;
+        QTest::newRow("6, done") << QStringLiteral("alt+6") << QStringLiteral(": 6.") << BoxKind::Done;
+        QTest::newRow("6, How to") << QStringLiteral("alt+6") << QStringLiteral(": 6.") << BoxKind::HowTo;
+        QTest::newRow("menu, How to") << QString() << QString() << BoxKind::HowTo;
+    }
+    void closeWhileABoxIsOpen()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, suffix);
+        QFETCH(BoxKind, kind);
+        QVERIFY(startToMenu());
+        const XDesktop::Window window = key.isEmpty() ? desktop->window(menuTitle) : openFromMenu(key, suffix);
+        QVERIFY(window);
+        const XDesktop::Window box = openKind(window, kind);
+        QVERIFY2(box, "the box did not come");
+        desktop->requestClose(window.id);
+        XDesktop::wait(500);
+        const XDesktop::Window background = desktop->window(backgroundTitle);
+        QVERIFY(background);
+        QVERIFY(aliveWithoutReports(background.id));
+        if (kind == BoxKind::AboutBeside) {
+            QVERIFY(desktop->waitForNo([&](const XDesktop::Window& w) { return w.id == window.id; }));
+            QVERIFY(desktop->window(splashTitle));
+            return;
+        }
+        QVERIFY2(desktop->window(window.title).id == window.id, "the window went while its box was open");
+        QVERIFY(desktop->window(box.title, true).id == box.id);
+        // Every box that follows (the steps after the first box run on), then the window itself.
+        for (XDesktop::Window next = box; next; next = boxOf(window, 1500))
+            QVERIFY(closeBox(next));
+        QVERIFY(aliveWithoutReports(window.id));
+        QVERIFY2(desktop->window(window.title).id == window.id, "the close request came back after the box");
+    }
+
+    // A close request and an Enter that come in one go (a close-box click and at once Enter, while the
+    // program is busy): the window goes, and the Enter that was on its way to it runs no step of it: no
+    // box comes for the window that is gone.
+    void closeAndEnterTogether()
+    {
+        QVERIFY(startToMenu());
+        const XDesktop::Window window = openFromMenu(QStringLiteral("alt+4"), QStringLiteral(": 4."));
+        QVERIFY(window);
+        pressButton(QStringLiteral("alt+s"));
+        desktop->type(QStringLiteral("a haz"));
+        QVERIFY(desktop->ping(window.id, windowTimeout) >= 0);
+        program->pause();
+        desktop->requestClose(window.id);
+        desktop->keys({QStringLiteral("Return")});
+        program->resume();
+        QVERIFY(desktop->waitForNo([&](const XDesktop::Window& w) { return w.id == window.id; }, windowTimeout));
+        XDesktop::wait(1500);
+        QVERIFY2(!desktop->waitFor([](const XDesktop::Window& w) { return w.dialog; }, 500),
+                 "a box came for the window that had gone");
+        const XDesktop::Window background = desktop->window(backgroundTitle);
+        QVERIFY(background);
+        QVERIFY(aliveWithoutReports(background.id));
+        QVERIFY(!desktop->window(menuTitle));
+    }
+
+    // A clipboard owner that never answers: Ctrl+V asks it once, and the program waits for Qt's timeout
+    // (5 s) once, not once for each question; the pastes pressed again while it waits do not ask it again,
+    // nor does any later one until another owner comes. What the learner types meanwhile is not lost.
+    void silentClipboardOwner()
+    {
+        QVERIFY(startToMenu());
+        const QPoint at = openBox(QStringLiteral("alt+4"), QStringLiteral(": 4."), QPoint(3360, 4440));
+        QVERIFY(!at.isNull());
+        const XDesktop::Window window = desktop->window(menuTitle + QStringLiteral(": 4."));
+        QVERIFY(desktop->setClipboard("pasted", true));
+        QVERIFY(desktop->ping(window.id, windowTimeout) >= 0);
+        QElapsedTimer clock;
+        clock.start();
+        desktop->keys({QStringLiteral("ctrl+v")});
+        XDesktop::wait(300);
+        desktop->type(QStringLiteral("ab"));
+        desktop->keys({QStringLiteral("ctrl+v"), QStringLiteral("shift+Insert"), QStringLiteral("ctrl+v")});
+        desktop->type(QStringLiteral("c"));
+        // The longest time without an answer: from Ctrl+V to the first answer, then the slowest of the
+        // pings that follow for as long again as Qt's timeout.
+        const qint64 sent = clock.elapsed();
+        const int first = desktop->ping(window.id, 30000);
+        QVERIFY2(first >= 0, "no answer within 30 s");
+        qint64 longest = sent + first;
+        const qint64 until = clock.elapsed() + 6000;
+        while (clock.elapsed() < until) {
+            const int ms = desktop->ping(window.id, 30000);
+            QVERIFY(ms >= 0);
+            longest = qMax<qint64>(longest, ms);
+            XDesktop::wait(20);
+        }
+        qInfo("a paste from a clipboard owner that never answers: no answer for %lld ms at the longest", longest);
+        // One timeout of Qt's and what a slow build adds, not two.
+        QVERIFY2(longest < 7500, qPrintable(QStringLiteral("the program did not answer for %1 ms").arg(longest)));
+        // Another owner, and the paste works again.
+        QVERIFY(desktop->setClipboard("d"));
+        desktop->keys({QStringLiteral("ctrl+v")});
+        QVERIFY(desktop->ping(window.id, 2000) >= 0);
+        QCOMPARE(boxText(), QStringLiteral("abcd"));
+        QVERIFY(aliveWithoutReports(window.id));
     }
 
     // A dead-key layout hands the program its letters through the input method: a dead key then Space

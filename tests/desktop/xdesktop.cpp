@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include <poll.h>
+#include <signal.h>
 
 namespace {
 
@@ -23,15 +24,16 @@ Reply<T> own(T* reply)
 
 } // namespace
 
-XDesktop::XDesktop(Manager m) : manager(m)
+XDesktop::XDesktop(Manager m, QSize size) : manager(m)
 {
     // Xvfb finds a free display itself and writes its number to the given descriptor (here its output).
     server = std::make_unique<QProcess>();
     server->setProcessChannelMode(QProcess::SeparateChannels);
     server->start(QStringLiteral("Xvfb"),
                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                   QStringLiteral("1280x1024x24"), QStringLiteral("-dpi"), QStringLiteral("96"),
-                   QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
+                   QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height()), QStringLiteral("-dpi"),
+                   QStringLiteral("96"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                   QStringLiteral("-noreset")});
     if (!server->waitForStarted(10000)) {
         failure = QStringLiteral("Xvfb did not start (is the xvfb package installed?)");
         return;
@@ -402,16 +404,35 @@ bool XDesktop::owned(const QString& selection) const
 
 bool XDesktop::setKeyboard(const QStringList& arguments) const
 {
+    return run(QStringLiteral("setxkbmap"), arguments);
+}
+
+bool XDesktop::run(const QString& program, const QStringList& arguments) const
+{
     QProcess tool;
     tool.setProcessEnvironment(environment());
     tool.setProcessChannelMode(QProcess::ForwardedChannels);
-    tool.start(QStringLiteral("setxkbmap"), arguments);
+    tool.start(program, arguments);
     return tool.waitForFinished(10000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
-bool XDesktop::setClipboard(const QByteArray& content)
+bool XDesktop::setClipboard(const QByteArray& content, bool stalled)
 {
-    return serve(clipboard, QStringLiteral("CLIPBOARD"), content);
+    if (!serve(clipboard, QStringLiteral("CLIPBOARD"), content))
+        return false;
+    // Stopped, xclip still owns the selection, and the requests for it wait in its queue for ever.
+    if (stalled)
+        ::kill(pid_t(clipboard->processId()), SIGSTOP);
+    return true;
+}
+
+void XDesktop::clearClipboard()
+{
+    if (!clipboard)
+        return;
+    clipboard->kill();
+    clipboard->waitForFinished(3000);
+    clipboard.reset();
 }
 
 bool XDesktop::setPrimary(const QByteArray& content)

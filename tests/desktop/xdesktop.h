@@ -20,7 +20,8 @@ class XDesktop
 public:
     enum class Manager { Openbox, None };
 
-    explicit XDesktop(Manager manager = Manager::Openbox);
+    // size: the screen's, in pixels.
+    explicit XDesktop(Manager manager = Manager::Openbox, QSize size = QSize(1280, 1024));
     ~XDesktop();
     XDesktop(const XDesktop&) = delete;
     XDesktop& operator=(const XDesktop&) = delete;
@@ -73,8 +74,11 @@ public:
     void type(const QString& text) const;
     // button 1 is the left one, 2 the middle one.
     void click(QPoint at, int button = 1) const;
-    // Owns the CLIPBOARD with text (through xclip) until the desktop goes or another owner comes.
-    bool setClipboard(const QByteArray& text);
+    // Owns the CLIPBOARD with text (through xclip) until the desktop goes or another owner comes; stalled,
+    // the owner keeps the selection and never answers a request for it.
+    bool setClipboard(const QByteArray& text, bool stalled = false);
+    // Ends the CLIPBOARD's owner: nobody owns it.
+    void clearClipboard();
     // Owns the PRIMARY selection with text in the same way.
     bool setPrimary(const QByteArray& text);
     // The CLIPBOARD's text as its owner hands it over (through xclip); empty when nobody owns it.
@@ -83,6 +87,8 @@ public:
     bool owned(const QString& selection) const;
     // The keyboard map, as setxkbmap sets it ({"us", "-variant", "intl"}); false when it could not.
     bool setKeyboard(const QStringList& arguments) const;
+    // Runs a tool on this display (xrandr, setxkbmap); false when it failed.
+    bool run(const QString& program, const QStringList& arguments) const;
 
     // Blocks for ms while the caller's own event loop runs (QTest::qWait).
     static void wait(int ms);

@@ -43,7 +43,8 @@ public:
     // every window's load calls it again, which takes an exercise's suffix off the title.
     void texts();
 
-    // Moves a window, keeping its size, so that its outer frame is centred on its screen. No clamping:
+    // Moves a window, keeping its size, so that its outer frame is centred on the program's screen: the
+    // one the background window is on, the primary screen before it is up. No clamping:
     // a window larger than the screen goes to negative coordinates. Where the platform learns the frame
     // only once the window is up (X11), the position is corrected once when the frame is reported.
     static void center(QWidget* window);

@@ -17,8 +17,10 @@ class Module1;
 // says, so that the shell knows none of them.
 //
 // No window is unloaded while a message box of its own is open: an opening asked by such a window, and
-// its unload, wait until its last box has closed. A window that has been unloaded (or waits for it)
-// opens nothing more: keys that were on their way to it when it went are dropped.
+// its unload, wait until its last box has closed; a close request from outside (a close box, a
+// compositor) is refused while the box is up. A window that has been unloaded or closed (or waits for
+// it) opens nothing more and shows no box: keys and clicks that were on their way to it when it went
+// are dropped.
 class Navigation
 {
 public:
@@ -61,6 +63,10 @@ public:
     void boxClosed(QWidget* window);
     bool hasBoxOpen(const QWidget* window) const;
 
+    // The window has closed (hidden, to be deleted): it takes no more input.
+    void gone(QWidget* window);
+    bool isGone(const QWidget* window) const;
+
 private:
     // The asker may still open windows: it is on screen and not unloaded.
     bool mayAsk(const QWidget* asker) const;
@@ -76,6 +82,7 @@ private:
     QPointer<QWidget> hatterWindow;
     QList<QPointer<QWidget>> boxOwners;      // one entry for each open box
     QList<QPointer<QWidget>> waitingUnloads; // unloaded, but still waiting for a box of their own
+    QList<QPointer<QWidget>> goneWindows;    // closed, not yet deleted
     QList<QPair<QPointer<QWidget>, std::function<void()>>> waitingSteps; // what waits for a window's box
     const QWidget* closing = nullptr;                                    // the window unload() is closing now
 };
