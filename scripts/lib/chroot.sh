@@ -1,6 +1,6 @@
 # Sourced by the scripts that build or try Lumbó in fresh minimal Debian systems (scripts/clean-machines.sh,
 # scripts/release.sh): a base system made once by debootstrap, copied for every fresh chroot, with
-# /proc, /sys and /dev mounted in it and unmounted again.
+# /proc, /sys, /dev and /dev/shm mounted in it and unmounted again.
 # The caller sets:
 #   root     the folder of the chroots; base-RELEASE is kept there and copied for each fresh one
 #   mirror   the Debian mirror
@@ -19,6 +19,9 @@ mount_chroot() {
   mount -t sysfs sys "$dir/sys" && mounted+=("$dir/sys")
   mount --bind /dev "$dir/dev" && mounted+=("$dir/dev")
   mount --bind /dev/pts "$dir/dev/pts" && mounted+=("$dir/dev/pts")
+  # A Debian system has /dev/shm as a tmpfs of its own, which the bind of /dev does not carry: without it
+  # nobody may make shared memory there, and a headless sway (the Wayland tests) cannot allocate a buffer.
+  mount -t tmpfs -o mode=1777,nosuid,nodev shm "$dir/dev/shm" && mounted+=("$dir/dev/shm")
 }
 unmount_chroot() {
   local dir=$1 m kept=()
