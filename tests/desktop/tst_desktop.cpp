@@ -2,6 +2,7 @@
 // window manager knows: stacking, transient-for, _NET_WM_STATE, frame extents and window ids. This is what
 // the offscreen platform of the other tests cannot show: a box hidden behind a window kept on top, a close
 // box, a re-created native window, frames, a main thread that stops answering.
+#include "boxcases.h"
 #include "core/gapbanks.h"
 #include "support/sanitizers.h"
 #include "xdesktop.h"
@@ -109,12 +110,7 @@ QStringList keysFor(const QString& text)
     return keys;
 }
 
-// The kinds of box an exercise window shows, and the About window that its Help menu opens beside it.
-enum class BoxKind { Capital, FullStop, Wrong, Solution, Done, HowTo, AboutBeside };
-
 } // namespace
-
-Q_DECLARE_METATYPE(BoxKind)
 
 class TestDesktop : public QObject
 {
@@ -673,24 +669,7 @@ private Q_SLOTS:
     // window beside an exercise window is no box of its own: the exercise window goes, the About stays.
     void closeWhileABoxIsOpen_data()
     {
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("suffix");
-        QTest::addColumn<BoxKind>("kind");
-        const QString four = QStringLiteral(": 4.");
-        QTest::newRow("4, capital letter") << QStringLiteral("alt+4") << four << BoxKind::Capital;
-        QTest::newRow("4, full stop") << QStringLiteral("alt+4") << four << BoxKind::FullStop;
-        QTest::newRow("4, wrong answer") << QStringLiteral("alt+4") << four << BoxKind::Wrong;
-        QTest::newRow("4, solution") << QStringLiteral("alt+4") << four << BoxKind::Solution;
-        QTest::newRow("4, How to") << QStringLiteral("alt+4") << four << BoxKind::HowTo;
-        QTest::newRow("4, About beside it") << QStringLiteral("alt+4") << four << BoxKind::AboutBeside;
-        QTest::newRow("1/a, wrong answer") << QStringLiteral("alt+1") << QStringLiteral(" 1/a.") << BoxKind::Wrong;
-        QTest::newRow("1/a, How to") << QStringLiteral("alt+1") << QStringLiteral(" 1/a.") << BoxKind::HowTo;
-        QTest::newRow("2, wrong answer") << QStringLiteral("alt+2") << QStringLiteral(": 2") << BoxKind::Wrong;
-        QTest::newRow("5, wrong answer") << QStringLiteral("alt+5") << QStringLiteral(": 5.") << BoxKind::Wrong;
-        QTest::newRow("6, wrong answer") << QStringLiteral("alt+6") << QStringLiteral(": 6.") << BoxKind::Wrong;
-        QTest::newRow("6, done") << QStringLiteral("alt+6") << QStringLiteral(": 6.") << BoxKind::Done;
-        QTest::newRow("6, How to") << QStringLiteral("alt+6") << QStringLiteral(": 6.") << BoxKind::HowTo;
-        QTest::newRow("menu, How to") << QString() << QString() << BoxKind::HowTo;
+        addBoxRows();
     }
     void closeWhileABoxIsOpen()
     {

@@ -1,6 +1,7 @@
 // The real program on Wayland itself (not through XWayland), on a private headless sway. A compositor
 // sends a close request whatever the window shows; an X window manager holds it back while a modal box is
 // up. Skipped where sway, wtype, wl-clipboard or Qt's Wayland platform are not installed.
+#include "boxcases.h"
 #include "core/gapbanks.h"
 #include "swaydesktop.h"
 
@@ -19,8 +20,6 @@ const QString menuTitle = QStringLiteral(u"  Lumbó!  ---  6. lecke");
 const QString backgroundTitle = QStringLiteral(u"   L U M B Ó  !");
 constexpr int windowTimeout = 15000;
 
-enum class BoxKind { Capital, FullStop, Wrong, Solution, Done, HowTo, AboutBeside };
-
 QString waylandMissing()
 {
     if (const QString why = SwayDesktop::missing(); !why.isEmpty())
@@ -32,8 +31,6 @@ QString waylandMissing()
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(BoxKind)
 
 class TestWayland : public QObject
 {
@@ -185,21 +182,7 @@ private Q_SLOTS:
     // beside an exercise window is no box of its own: the exercise window goes.
     void closeWhileABoxIsOpen_data()
     {
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("suffix");
-        QTest::addColumn<BoxKind>("kind");
-        const QString four = QStringLiteral(": 4.");
-        QTest::newRow("4, capital letter") << QStringLiteral("alt+4") << four << BoxKind::Capital;
-        QTest::newRow("4, full stop") << QStringLiteral("alt+4") << four << BoxKind::FullStop;
-        QTest::newRow("4, wrong answer") << QStringLiteral("alt+4") << four << BoxKind::Wrong;
-        QTest::newRow("4, solution") << QStringLiteral("alt+4") << four << BoxKind::Solution;
-        QTest::newRow("4, How to") << QStringLiteral("alt+4") << four << BoxKind::HowTo;
-        QTest::newRow("4, About beside it") << QStringLiteral("alt+4") << four << BoxKind::AboutBeside;
-        QTest::newRow("1/a, wrong answer") << QStringLiteral("alt+1") << QStringLiteral(" 1/a.") << BoxKind::Wrong;
-        QTest::newRow("2, wrong answer") << QStringLiteral("alt+2") << QStringLiteral(": 2") << BoxKind::Wrong;
-        QTest::newRow("5, wrong answer") << QStringLiteral("alt+5") << QStringLiteral(": 5.") << BoxKind::Wrong;
-        QTest::newRow("6, done") << QStringLiteral("alt+6") << QStringLiteral(": 6.") << BoxKind::Done;
-        QTest::newRow("menu, How to") << QString() << QString() << BoxKind::HowTo;
+        addBoxRows({QStringLiteral("1/a, How to"), QStringLiteral("6, wrong answer"), QStringLiteral("6, How to")});
     }
     void closeWhileABoxIsOpen()
     {
