@@ -3,6 +3,7 @@
 // been placed yet stands. The offscreen platform reads its screens from a configuration file.
 #include "shell/module1.h"
 #include "shell/navigation.h"
+#include "shell/ticker.h"
 #include "support/testmodule.h"
 
 #include <QApplication>
@@ -52,6 +53,8 @@ private Q_SLOTS:
     void everyWindowOnThePrimaryScreen()
     {
         QFETCH(QString, name);
+        // The splash closes itself on its timers: held, they keep it up while the test waits for its place.
+        Ticker::HeldClock clock;
         TestModule t;
         Navigation& nav = t.m.navigation();
         QWidget* window = nullptr;
@@ -64,15 +67,11 @@ private Q_SLOTS:
         }
         QVERIFY(window);
         QVERIFY(window->isVisible());
-        // The offscreen platform draws no frame: the window's own size is its outer size.
+        // Centred with its outer size: Qt 6.8's offscreen platform gives windows a frame of 2 pixels, Qt 6.4's none.
         const QPoint expected = Module1::centeredPosition(window->frameGeometry().size(), primaryPlace);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-        // Known and not yet understood: under Qt 6.8 (Debian 13) these windows stay at (0, 0) of the
-        // offscreen platform, though a bare QWidget moved there before its first show lands where it was
-        // moved. Whether a real desktop on Qt 6.8 shows the same is still to be found out.
-        QEXPECT_FAIL("", "under Qt 6.8 the program's windows stay at (0, 0) on the offscreen platform", Abort);
-#endif
-        QCOMPARE(window->frameGeometry().topLeft(), expected);
+        // Qt 6.8's offscreen platform hands the widget its place only once the event loop has run (right
+        // after show() it still reads the place it had before the move); Qt 6.4's has it at once.
+        QTRY_COMPARE(window->frameGeometry().topLeft(), expected);
         if (name == QLatin1String("sobre"))
             return; // the background comes with the menu
         QWidget* background = nullptr;
@@ -82,10 +81,10 @@ private Q_SLOTS:
         QVERIFY(background);
         QVERIFY(background->windowHandle());
         QCOMPARE(background->windowHandle()->screen(), QGuiApplication::primaryScreen());
-        QVERIFY2(primaryPlace.contains(background->geometry().center()),
-                 qPrintable(QStringLiteral("the background is at %1,%2")
-                                .arg(background->geometry().x())
-                                .arg(background->geometry().y())));
+        QTRY_VERIFY2(primaryPlace.contains(background->geometry().center()),
+                     qPrintable(QStringLiteral("the background is at %1,%2")
+                                    .arg(background->geometry().x())
+                                    .arg(background->geometry().y())));
     }
 };
 
