@@ -12,10 +12,11 @@
 // before the gap, the base form, and the forms of the "mi" person and of exercise 5's other person, and
 // flags bit 4 asks for the "én" or "te" person. Flags bit 5 takes a gap of the banks instead (b picks it
 // among exercise 5's 19 gaps and exercise 6's 60), with text 2 ignored.
-#include "core/gapbanks.h"
-#include "core/gaprules.h"
 #include "diagnosischeck.h"
+#include "engine/gapsearch.h"
 #include "fuzzinput.h"
+#include "lesson06logic/gapbanks.h"
+#include "lesson06logic/gaprules.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -7,11 +7,11 @@
 //
 // The diagnosis of the same boxes gives nothing for an accepted answer, and for any other a line and a
 // place inside the box it names.
-#include "core/answerkey.h"
-#include "core/wordbanks.h"
-#include "core/wordrun.h"
 #include "diagnosischeck.h"
 #include "fuzzinput.h"
+#include "lesson06logic/answerkey.h"
+#include "lesson06logic/wordbanks.h"
+#include "lesson06logic/wordrun.h"
 
 #include <array>
 

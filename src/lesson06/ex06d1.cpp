@@ -1,6 +1,6 @@
 #include "lesson06/ex06d1.h"
 
-#include "core/answerkey.h"
+#include "lesson06logic/answerkey.h"
 #include "shell/module1.h"
 #include "ui/entrybox.h"
 #include "ui/look.h"

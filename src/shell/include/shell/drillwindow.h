@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/diagnosis.h"
-#include "core/drillsession.h"
+#include "engine/drillsession.h"
+#include "hungarian/diagnosis.h"
 #include "shell/exercisewindow.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/diagnosis.h"
-#include "core/gapfillsession.h"
+#include "engine/gapfillsession.h"
+#include "hungarian/diagnosis.h"
 #include "shell/exercisewindow.h"
 
 #include <QColor>

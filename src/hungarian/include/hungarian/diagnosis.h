@@ -1,0 +1,141 @@
+#pragma once
+
+#include "engine/feedbackplace.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+// What the program says about an answer the judging has refused: which case of the feedback table
+// applies first, its line with the blanks filled, and the place where the answer goes wrong. Pure
+// functions over small values that describe the item and what the boxes hold; no widget.
+//
+// Each diagnose function judges the answer by the same rule as the exercise and returns nothing for an
+// accepted answer: a right answer never gets a wrong-answer line. For any refused answer it returns a
+// line and a place inside the box's text, whatever the box holds.
+
+// clang-format off
+enum class FeedbackCase {
+    // the word drills (1/a, 1/b, 3/a, 3/b), in the order they are tried
+    W1, W1b, W3, W4, W5, W6, W2, W7, W8, W9, W10a, W10, W11, W12, W0b, W0,
+    // the sentence drill (exercise 4)
+    S1e, S1, S2, S4, S5, S3, S3b, S0b, S0c, S0,
+    // the gap-fill texts (exercises 2, 5 and 6)
+    G1, G1b, G2, G3, G3b, G4, G5, G6, G7, G8, G8b, G9, G0b, G0,
+};
+// clang-format on
+
+// The case's short name as the feedback table writes it: "W1b", "S0", "G8b".
+QString caseName(FeedbackCase c);
+
+// The name of the rule a case stands for, as the summary of a run groups its wrong items under it:
+// "vowel harmony" for W9, W11 and G8, "person" for S5, G5 and G6, "other" for W0, W0b, S0, S0b, G0 and
+// G0b (the group that always comes last). S4 and G4 have no name of their own (they apply a row of the
+// word drill): ruleName(const Diagnosis&) gives that row's; alone they are "other".
+QString ruleName(FeedbackCase c);
+
+struct Diagnosis
+{
+    FeedbackCase rule = FeedbackCase::W0;
+    QString line; // the line shown, braces filled
+    FeedbackPlace place;
+    // S4 and G4: the word drill's row they apply (W3 to W10a inside the sentence, W7 to W10a in the gap);
+    // for every other case the rule itself.
+    FeedbackCase wordRule = FeedbackCase::W0;
+};
+
+// The name of the rule the diagnosis names, for the summary of a run: ruleName(d.rule), and for S4 and
+// G4 the name of their word drill row ("vowel harmony" for a W9 inside the sentence).
+QString ruleName(const Diagnosis& d);
+
+// --- the word drills ---
+
+// One item of a word drill. stem and suffix are the expected answer's two parts (for 1/b, 3/a and 3/b
+// expectedSuffix() splits the answer). accepted lists every answer the judging takes; when it is empty,
+// stem + suffix is the one accepted answer. "fotel" has both plurals.
+struct WordItem
+{
+    int drill = 0; // 0 = 1/a, 1 = 1/b, 2 = 3/a, 3 = 3/b
+    QString shown; // the word in the word box when the item came
+    QString stem;
+    QString suffix;
+    QStringList accepted;
+};
+
+// What the two boxes hold, as they stand.
+struct WordBoxes
+{
+    QString word;
+    QString suffix;
+};
+
+// The expected suffix of a whole answer of 1/b (the ending "ak", "ek", "ok" or "ök", else "k") and of
+// 3/a and 3/b (its last three letters). The expected stem is what comes before it.
+QString expectedSuffix(int drill, const QString& answer);
+
+// Nothing when the joined boxes are an accepted answer; else the first case that applies.
+std::optional<Diagnosis> diagnoseWord(const WordItem& item, const WordBoxes& boxes);
+
+// --- the sentence drill ---
+
+// The persons of a verb's forms, in the order sentence rows list them.
+inline constexpr std::array<const char16_t*, 6> verbPersons{u"én", u"te", u"ő", u"mi", u"ti", u"ők"};
+
+struct SentenceItem
+{
+    QString singular;     // the sentence on show
+    QStringList accepted; // its accepted plurals, the bank's own first
+    // The six forms of the plural sentence's verb in the persons of verbPersons (én, te, ő, mi, ti, ők);
+    // empty for a sentence without a verb.
+    QStringList verbForms = {};
+};
+
+// typed is the tidied sentence, as it stands in the entry box; asTyped what the box held before the
+// tidying (the same as typed when it was not tidied). Nothing when typed is an accepted plural.
+std::optional<Diagnosis> diagnoseSentence(const SentenceItem& item, const QString& typed, const QString& asTyped);
+std::optional<Diagnosis> diagnoseSentence(const SentenceItem& item, const QString& typed);
+
+// --- the gap-fill texts ---
+
+enum class GapKind {
+    Suffix,     // a plural suffix after a word (exercise 2)
+    VerbForm,   // a whole verb form (exercises 5 and 6)
+    VerbEnding, // the personal ending after a verb's stem (exercise 5)
+    StaysEmpty, // takes nothing: the right answer is to leave it empty
+};
+
+// Another person's form of the same gap (exercise 6).
+struct PersonForm
+{
+    QString person; // "ő" for Karin's form, "én", "te", "mi", "ti", "ők"
+    QString form;
+};
+
+struct GapItem
+{
+    int exercise = 2; // 2, 5 or 6
+    GapKind kind = GapKind::Suffix;
+    QString answer;
+    QString before;   // the word right before the gap: "diák", "bérel"
+    QString person;   // verbs: the person the gap asks for, "én", "te", ..., "ő" for Karin
+    QString baseForm; // verbs: the third person singular form (Karin's, what exercise 5's Start writes)
+    // Exercise 6: the other persons' forms of this gap. Exercise 5: the whole form of the other person the
+    // exercise asks for ("te" in an "én" row, "én" in a "te" row; an ending gap's too, word and ending).
+    QList<PersonForm> otherForms;
+    // Exercise 2's last gap, judged together with the word box before it: the word as Start writes it
+    // ("nem drága") and as it must read before the suffix ("nem drágá"). Empty for every other gap.
+    QString wordShown;
+    QString wordStem;
+};
+
+struct GapBoxes
+{
+    QString gap;
+    QString word; // exercise 2's word box before the last gap; unused for other gaps
+};
+
+// Nothing when the gap is right by its judging rule; else the first case that applies.
+std::optional<Diagnosis> diagnoseGap(const GapItem& item, const GapBoxes& boxes);
