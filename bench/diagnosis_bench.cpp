@@ -22,8 +22,11 @@ QString longText()
     return text;
 }
 
-const WordItem szoba{
-    0, QStringLiteral("szoba"), QStringLiteral(u"szobá"), QStringLiteral("k"), {QStringLiteral(u"szobák")}};
+const WordItem szoba{WordSuffixes::Plural,
+                     QStringLiteral("szoba"),
+                     QStringLiteral(u"szobá"),
+                     QStringLiteral("k"),
+                     {QStringLiteral(u"szobák")}};
 
 WordBoxes wordBoxes(int which)
 {

@@ -67,9 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(run.typed == joined, what);
 
     WordItem word;
-    word.drill = drill;
+    word.suffixes = wordDrill(drill).suffixes;
     word.shown = tables.shownTable(drill).at(item);
-    word.suffix = drill == 0 ? ragok(item) : expectedSuffix(drill, solution);
+    word.suffix = drill == 0 ? ragok(item) : expectedSuffix(word.suffixes, solution);
     word.stem = drill == 0 ? tables.answerTable(drill).at(item) : solution.chopped(word.suffix.size());
     word.accepted = accepted;
     const auto d = diagnoseWord(word, {wordBox, suffixBox});

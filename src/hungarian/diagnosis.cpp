@@ -354,9 +354,9 @@ QString ruleName(const Diagnosis& d)
     return ruleName(d.rule == FeedbackCase::S4 || d.rule == FeedbackCase::G4 ? d.wordRule : d.rule);
 }
 
-QString expectedSuffix(int drill, const QString& answer)
+QString expectedSuffix(WordSuffixes suffixes, const QString& answer)
 {
-    if (drill == 2 || drill == 3)
+    if (suffixes != WordSuffixes::Plural)
         return answer.right(3);
     for (const char16_t* ending : {u"ak", u"ek", u"ok", u"ök"})
         if (answer.endsWith(QStringView(ending)))
@@ -417,7 +417,7 @@ std::optional<Diagnosis> diagnoseWord(const WordItem& item, const WordBoxes& box
 
     // W3 to W5: the stem must change in one of three ways, and the typed stem is the word as shown or
     // changed in one of the other two.
-    const bool plural = item.drill == 0 || item.drill == 1;
+    const bool plural = item.suffixes == WordSuffixes::Plural;
     if (item.stem != item.shown && !item.shown.isEmpty()) {
         const QString lengthened = finalLengthened(item.shown);
         const QString shortened = lastShortened(item.shown);
@@ -454,7 +454,7 @@ std::optional<Diagnosis> diagnoseWord(const WordItem& item, const WordBoxes& box
             if (const auto said = pluralSuffixRule(item.stem, suffix, typedSuffix))
                 return say(said->rule, said->line);
         } else {
-            // -ból/-ből, -ról/-ről: the pair of the exercise and its other harmony's form.
+            // -ból/-ből, -ról/-ről: the pair of the drill and its other harmony's form.
             const QString other = suffix == u"ból"   ? QStringLiteral(u"ből")
                                   : suffix == u"ből" ? QStringLiteral(u"ból")
                                   : suffix == u"ról" ? QStringLiteral(u"ről")
@@ -465,8 +465,8 @@ std::optional<Diagnosis> diagnoseWord(const WordItem& item, const WordBoxes& box
                                                   .arg(suffix, harmonyName(harmonyOf(suffix))));
             if (!other.isEmpty() && isKnownSuffix(typedSuffix) && typedSuffix != suffix && typedSuffix != other
                 && !lengthOnly(typedSuffix, suffix) && !lengthOnly(typedSuffix, other)) {
-                const QString pair =
-                    suffix.startsWith(u'b') ? QStringLiteral(u"-ból or -ből") : QStringLiteral(u"-ról or -ről");
+                const QString pair = item.suffixes == WordSuffixes::FromInside ? QStringLiteral(u"-ból or -ből")
+                                                                               : QStringLiteral(u"-ról or -ről");
                 return say(FeedbackCase::W12, QStringLiteral("This exercise asks for %1.").arg(pair));
             }
         }
@@ -565,7 +565,7 @@ std::optional<Diagnosis> wordInSentence(const QString& singularWord, const QStri
     if (expected.contains(typed) || !typedStem)
         return std::nullopt;
     WordItem item;
-    item.drill = 0;
+    item.suffixes = WordSuffixes::Plural;
     item.shown = shown;
     for (const QString& word : expected) {
         const auto stem = pluralStemOf(shown, word);

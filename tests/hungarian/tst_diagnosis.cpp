@@ -26,19 +26,36 @@ std::span<const WordPair> bankOf(int drill)
     return drill == 0 ? nounBank() : drill == 1 ? adjectiveBank() : placeBank();
 }
 
+// What exercise drill asks for: the plural in 1/a and 1/b, -ból/-ből in 3/a, -ról/-ről in 3/b.
+WordSuffixes suffixesOf(int drill)
+{
+    return drill < 2 ? WordSuffixes::Plural : drill == 2 ? WordSuffixes::FromInside : WordSuffixes::FromSurface;
+}
+
+// The index of the first row of exercise drill's whole range that shows the word; -1 when none does.
+int indexOfWord(int drill, const QString& shown)
+{
+    const auto bank = bankOf(drill);
+    const IndexRange range = wordDrill(drill).extended;
+    for (int i = range.lower; i <= range.upper; ++i)
+        if (bank[static_cast<std::size_t>(i)].shown == shown)
+            return i;
+    return -1;
+}
+
 // The item at index of exercise drill: in 1/a the stem from the bank and the suffix from ragok, elsewhere
 // the whole answer split by expectedSuffix; "fotel" with both plurals.
 WordItem bankItem(int drill, int index)
 {
     const WordPair& pair = bankOf(drill)[static_cast<std::size_t>(index)];
     WordItem item;
-    item.drill = drill;
+    item.suffixes = suffixesOf(drill);
     item.shown = pair.shown.toString();
     if (drill == 0) {
         item.stem = pair.answer.toString();
         item.suffix = ragok(index);
     } else {
-        item.suffix = expectedSuffix(drill, pair.answer.toString());
+        item.suffix = expectedSuffix(suffixesOf(drill), pair.answer.toString());
         item.stem = pair.answer.chopped(item.suffix.size()).toString();
     }
     item.accepted = {item.stem + item.suffix};
@@ -201,7 +218,7 @@ private slots:
 void tst_diagnosis::wordDrill_data()
 {
     QTest::addColumn<int>("drill");
-    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("shown"); // the word on show, found in the drill's bank
     QTest::addColumn<QString>("wordBox");
     QTest::addColumn<QString>("suffixBox");
     QTest::addColumn<QString>("rule");
@@ -216,131 +233,128 @@ void tst_diagnosis::wordDrill_data()
         "Only vowel length is wrong (a long vowel for a short one, or the reverse): look at the marked letter.");
     const QString finalA = QStringLiteral(u"Before a suffix, the word's final a becomes long: á.");
 
-    // Nouns: 15 kert, 19 ház, 0 asztal, 8 szék, 22 kanál, 24 híd, 25 gyümölcs, 29 taxi, 30 szoba, 60 sarok,
-    // 74 tér, 75 terem, 90 sofőr, 91 tükör, 128 zsemle, 134 fotel. Adjectives: 13 magyar, 16 jó.
-    // Places: 1 szoba, 3 London, 17 ház, 34 kert, 37 stúdió, 52 hegy.
     // clang-format off
-    QTest::addRow("W1 kert, nothing added") << 0 << 15 << "kert" << "" << "W1"
+    QTest::addRow("W1 kert, nothing added") << 0 << "kert" << "kert" << "" << "W1"
         << "Type the suffix into the box after the word." << word << 3;
-    QTest::addRow("W1 the stem alone") << 0 << 30 << u8"szobá" << "" << "W1"
+    QTest::addRow("W1 the stem alone") << 0 << "szoba" << u8"szobá" << "" << "W1"
         << "Type the suffix into the box after the word." << word << 4;
-    QTest::addRow("W1 before W3: szoba alone") << 0 << 30 << "szoba" << "" << "W1"
+    QTest::addRow("W1 before W3: szoba alone") << 0 << "szoba" << "szoba" << "" << "W1"
         << "Type the suffix into the box after the word." << word << 4;
-    QTest::addRow("W1 with blanks round the boxes") << 0 << 15 << " kert " << "  " << "W1"
+    QTest::addRow("W1 with blanks round the boxes") << 0 << "kert" << " kert " << "  " << "W1"
         << "Type the suffix into the box after the word." << word << 4;
-    QTest::addRow("W1b the whole answer in the suffix box") << 0 << 15 << "kert" << "kertek" << "W1b"
+    QTest::addRow("W1b the whole answer in the suffix box") << 0 << "kert" << "kert" << "kertek" << "W1b"
         << "Type only the suffix here: the word is already in the box before it." << suffix << 0;
-    QTest::addRow("W1b the stem in the suffix box") << 0 << 30 << "szoba" << u8"szobák" << "W1b"
+    QTest::addRow("W1b the stem in the suffix box") << 0 << "szoba" << "szoba" << u8"szobák" << "W1b"
         << "Type only the suffix here: the word is already in the box before it." << suffix << 0;
-    QTest::addRow("W1b 1/a fa + fák marks the suffix box") << 0 << 117 << "fa" << u8"fák" << "W1b"
+    QTest::addRow("W1b 1/a fa + fák marks the suffix box") << 0 << "fa" << "fa" << u8"fák" << "W1b"
         << "Type only the suffix here: the word is already in the box before it." << suffix << 0;
-    QTest::addRow("W1b 3/a szálloda + szállodából marks the suffix box") << 2 << 13 << u8"szálloda"
+    QTest::addRow("W1b 3/a szálloda + szállodából marks the suffix box") << 2 << u8"szálloda" << u8"szálloda"
         << u8"  szállodából" << "W1b" << "Type only the suffix here: the word is already in the box before it."
         << suffix << 2;
-    QTest::addRow("W1b not when the word box is empty") << 0 << 15 << "" << "kertekk" << "W0" << differs << suffix << 6;
-    QTest::addRow("W3 szoba + k") << 0 << 30 << "szoba" << "k" << "W3" << finalA << word << 4;
-    QTest::addRow("W3 szoba + ak") << 0 << 30 << "szoba" << "ak" << "W3" << finalA << word << 4;
-    QTest::addRow("W3 split elsewhere: szob + ak") << 0 << 30 << "szob" << "ak" << "W3" << finalA << suffix << 0;
-    QTest::addRow("W3 zsemle + k") << 0 << 128 << "zsemle" << "k" << "W3"
+    QTest::addRow("W1b not when the word box is empty") << 0 << "kert" << "" << "kertekk" << "W0" << differs << suffix << 6;
+    QTest::addRow("W3 szoba + k") << 0 << "szoba" << "szoba" << "k" << "W3" << finalA << word << 4;
+    QTest::addRow("W3 szoba + ak") << 0 << "szoba" << "szoba" << "ak" << "W3" << finalA << word << 4;
+    QTest::addRow("W3 split elsewhere: szob + ak") << 0 << "szoba" << "szob" << "ak" << "W3" << finalA << suffix << 0;
+    QTest::addRow("W3 zsemle + k") << 0 << "zsemle" << "zsemle" << "k" << "W3"
         << u8"Before a suffix, the word's final e becomes long: é." << word << 5;
-    QTest::addRow("W3 in 3/a: szoba + ból") << 2 << 1 << "szoba" << u8"ból" << "W3" << finalA << word << 4;
-    QTest::addRow("W4 kanál + ok") << 0 << 22 << u8"kanál" << "ok" << "W4"
+    QTest::addRow("W3 in 3/a: szoba + ból") << 2 << "szoba" << "szoba" << u8"ból" << "W3" << finalA << word << 4;
+    QTest::addRow("W4 kanál + ok") << 0 << u8"kanál" << u8"kanál" << "ok" << "W4"
         << u8"Before the linking vowel of the plural, the long á of the last syllable becomes short." << word << 3;
-    QTest::addRow("W4 híd + ak") << 0 << 24 << u8"híd" << "ak" << "W4"
+    QTest::addRow("W4 híd + ak") << 0 << u8"híd" << u8"híd" << "ak" << "W4"
         << u8"Before the linking vowel of the plural, the long í of the last syllable becomes short." << word << 1;
-    QTest::addRow("W4 tér + ek") << 0 << 74 << u8"tér" << "ek" << "W4"
+    QTest::addRow("W4 tér + ek") << 0 << u8"tér" << u8"tér" << "ek" << "W4"
         << u8"Before the linking vowel of the plural, the long é of the last syllable becomes short." << word << 1;
-    QTest::addRow("W5 terem + ek") << 0 << 75 << "terem" << "ek" << "W5"
+    QTest::addRow("W5 terem + ek") << 0 << "terem" << "terem" << "ek" << "W5"
         << "Before the linking vowel of the plural, the e of the last syllable drops out." << word << 3;
-    QTest::addRow("W5 sarok + ok") << 0 << 60 << "sarok" << "ok" << "W5"
+    QTest::addRow("W5 sarok + ok") << 0 << "sarok" << "sarok" << "ok" << "W5"
         << "Before the linking vowel of the plural, the o of the last syllable drops out." << word << 3;
-    QTest::addRow("W5 tükör + ök") << 0 << 91 << u8"tükör" << u8"ök" << "W5"
+    QTest::addRow("W5 tükör + ök") << 0 << u8"tükör" << u8"tükör" << u8"ök" << "W5"
         << u8"Before the linking vowel of the plural, the ö of the last syllable drops out." << word << 3;
-    QTest::addRow("W6 a changed word") << 0 << 0 << "asztla" << "ok" << "W6"
+    QTest::addRow("W6 a changed word") << 0 << "asztal" << "asztla" << "ok" << "W6"
         << "The word itself stays as it is here: only the suffix is added." << word << 4;
-    QTest::addRow("W6 before W7") << 0 << 0 << "asztla" << "k" << "W6"
+    QTest::addRow("W6 before W7") << 0 << "asztal" << "asztla" << "k" << "W6"
         << "The word itself stays as it is here: only the suffix is added." << word << 4;
-    QTest::addRow("W6 the word box emptied") << 0 << 0 << "" << "ok" << "W6"
+    QTest::addRow("W6 the word box emptied") << 0 << "asztal" << "" << "ok" << "W6"
         << "The word itself stays as it is here: only the suffix is added." << suffix << 0;
-    QTest::addRow("W6 London with a small l") << 2 << 3 << "london" << u8"ból" << "W6"
+    QTest::addRow("W6 London with a small l") << 2 << "London" << "london" << u8"ból" << "W6"
         << "The word itself stays as it is here: only the suffix is added." << word << 0;
-    QTest::addRow("W2 the word's vowel made short") << 0 << 19 << "haz" << "ak" << "W2" << length << word << 1;
-    QTest::addRow("W2 the suffix's vowel made long") << 0 << 15 << "kert" << u8"ék" << "W2" << length << suffix << 0;
-    QTest::addRow("W2 before W10: ház + ák") << 0 << 19 << u8"ház" << u8"ák" << "W2" << length << suffix << 0;
-    QTest::addRow("W7 asztal + k") << 0 << 0 << "asztal" << "k" << "W7"
+    QTest::addRow("W2 the word's vowel made short") << 0 << u8"ház" << "haz" << "ak" << "W2" << length << word << 1;
+    QTest::addRow("W2 the suffix's vowel made long") << 0 << "kert" << "kert" << u8"ék" << "W2" << length << suffix << 0;
+    QTest::addRow("W2 before W10: ház + ák") << 0 << u8"ház" << u8"ház" << u8"ák" << "W2" << length << suffix << 0;
+    QTest::addRow("W7 asztal + k") << 0 << "asztal" << "asztal" << "k" << "W7"
         << "A linking vowel is missing before the k." << suffix << 0;
-    QTest::addRow("W8 taxi + ok") << 0 << 29 << "taxi" << "ok" << "W8"
+    QTest::addRow("W8 taxi + ok") << 0 << "taxi" << "taxi" << "ok" << "W8"
         << "After this word's final vowel the plural is just -k." << suffix << 0;
-    QTest::addRow("W8 1/b jó + ak") << 1 << 16 << u8"jó" << "ak" << "W8"
+    QTest::addRow("W8 1/b jó + ak") << 1 << u8"jó" << u8"jó" << "ak" << "W8"
         << "After this word's final vowel the plural is just -k." << suffix << 0;
-    QTest::addRow("W8 the stem changed right: szobá + ok") << 0 << 30 << u8"szobá" << "ok" << "W8"
+    QTest::addRow("W8 the stem changed right: szobá + ok") << 0 << "szoba" << u8"szobá" << "ok" << "W8"
         << "After this word's final vowel the plural is just -k." << suffix << 0;
-    QTest::addRow("W9 szék + ok") << 0 << 8 << u8"szék" << "ok" << "W9"
+    QTest::addRow("W9 szék + ok") << 0 << u8"szék" << u8"szék" << "ok" << "W9"
         << "Vowel harmony: this word takes a suffix with a front vowel." << suffix << 0;
-    QTest::addRow("W9 ház + ek") << 0 << 19 << u8"ház" << "ek" << "W9"
+    QTest::addRow("W9 ház + ek") << 0 << u8"ház" << u8"ház" << "ek" << "W9"
         << "Vowel harmony: this word takes a suffix with a back vowel." << suffix << 0;
-    QTest::addRow("W9 the whole answer in the word box") << 0 << 15 << "kertak" << "" << "W9"
+    QTest::addRow("W9 the whole answer in the word box") << 0 << "kert" << "kertak" << "" << "W9"
         << "Vowel harmony: this word takes a suffix with a front vowel." << word << 4;
-    QTest::addRow("W10a gyümölcs + ek") << 0 << 25 << u8"gyümölcs" << "ek" << "W10a"
+    QTest::addRow("W10a gyümölcs + ek") << 0 << u8"gyümölcs" << u8"gyümölcs" << "ek" << "W10a"
         << u8"Vowel harmony: after the rounded ö of this word, the linking vowel is rounded too." << suffix << 0;
-    QTest::addRow("W10a sofőr + ek") << 0 << 90 << u8"sofőr" << "ek" << "W10a"
+    QTest::addRow("W10a sofőr + ek") << 0 << u8"sofőr" << u8"sofőr" << "ek" << "W10a"
         << u8"Vowel harmony: after the rounded ő of this word, the linking vowel is rounded too." << suffix << 0;
-    QTest::addRow("W10 ház + ok") << 0 << 19 << u8"ház" << "ok" << "W10"
+    QTest::addRow("W10 ház + ok") << 0 << u8"ház" << u8"ház" << "ok" << "W10"
         << "Front or back is right, but the linking vowel is not o here." << suffix << 0;
-    QTest::addRow("W10 kert + ök") << 0 << 15 << "kert" << u8"ök" << "W10"
+    QTest::addRow("W10 kert + ök") << 0 << "kert" << "kert" << u8"ök" << "W10"
         << u8"Front or back is right, but the linking vowel is not ö here." << suffix << 0;
-    QTest::addRow("W10 1/b magyar + ak") << 1 << 13 << "magyar" << "ak" << "W10"
+    QTest::addRow("W10 1/b magyar + ak") << 1 << "magyar" << "magyar" << "ak" << "W10"
         << "Front or back is right, but the linking vowel is not a here." << suffix << 0;
-    QTest::addRow("fotel + ak is compared with fotelok") << 0 << 134 << "fotel" << "ak" << "W10"
+    QTest::addRow("fotel + ak is compared with fotelok") << 0 << "fotel" << "fotel" << "ak" << "W10"
         << "Front or back is right, but the linking vowel is not a here." << suffix << 0;
-    QTest::addRow("fotel + ök is compared with fotelek") << 0 << 134 << "fotel" << u8"ök" << "W10"
+    QTest::addRow("fotel + ök is compared with fotelek") << 0 << "fotel" << "fotel" << u8"ök" << "W10"
         << u8"Front or back is right, but the linking vowel is not ö here." << suffix << 0;
-    QTest::addRow("fotel + k") << 0 << 134 << "fotel" << "k" << "W7"
+    QTest::addRow("fotel + k") << 0 << "fotel" << "fotel" << "k" << "W7"
         << "A linking vowel is missing before the k." << suffix << 0;
-    QTest::addRow("W11 ház + ből") << 2 << 17 << u8"ház" << u8"ből" << "W11"
+    QTest::addRow("W11 ház + ből") << 2 << u8"ház" << u8"ház" << u8"ből" << "W11"
         << u8"Vowel harmony: this word takes -ból, with a back vowel." << suffix << 1;
-    QTest::addRow("W11 kert + ból") << 2 << 34 << "kert" << u8"ból" << "W11"
+    QTest::addRow("W11 kert + ból") << 2 << "kert" << "kert" << u8"ból" << "W11"
         << u8"Vowel harmony: this word takes -ből, with a front vowel." << suffix << 1;
-    QTest::addRow("W11 3/b hegy + ról") << 3 << 52 << "hegy" << u8"ról" << "W11"
+    QTest::addRow("W11 3/b hegy + ról") << 3 << "hegy" << "hegy" << u8"ról" << "W11"
         << u8"Vowel harmony: this word takes -ről, with a front vowel." << suffix << 1;
-    QTest::addRow("W12 3/a ház + ban") << 2 << 17 << u8"ház" << "ban" << "W12"
+    QTest::addRow("W12 3/a ház + ban") << 2 << u8"ház" << u8"ház" << "ban" << "W12"
         << u8"This exercise asks for -ból or -ből." << suffix << 1;
-    QTest::addRow("W12 3/a ház + ról") << 2 << 17 << u8"ház" << u8"ról" << "W12"
+    QTest::addRow("W12 3/a ház + ról") << 2 << u8"ház" << u8"ház" << u8"ról" << "W12"
         << u8"This exercise asks for -ból or -ből." << suffix << 0;
-    QTest::addRow("W12 3/b hegy + ből") << 3 << 52 << "hegy" << u8"ből" << "W12"
+    QTest::addRow("W12 3/b hegy + ből") << 3 << "hegy" << "hegy" << u8"ből" << "W12"
         << u8"This exercise asks for -ról or -ről." << suffix << 0;
-    QTest::addRow("W12 not for a length variant of the other form") << 2 << 34 << "kert" << "bol" << "W0"
+    QTest::addRow("W12 not for a length variant of the other form") << 2 << "kert" << "kert" << "bol" << "W0"
         << differs << suffix << 1;
-    QTest::addRow("W12 not for what is no suffix") << 2 << 17 << u8"ház" << "xyz" << "W0" << differs << suffix << 0;
-    QTest::addRow("W6 a changed vowel: stódió") << 2 << 37 << u8"stódió" << u8"ból" << "W6"
+    QTest::addRow("W12 not for what is no suffix") << 2 << u8"ház" << u8"ház" << "xyz" << "W0" << differs << suffix << 0;
+    QTest::addRow("W6 a changed vowel: stódió") << 2 << u8"stúdió" << u8"stódió" << u8"ból" << "W6"
         << "The word itself stays as it is here: only the suffix is added." << word << 2;
-    QTest::addRow("W0 a stem that must change, changed otherwise") << 0 << 30 << "szobe" << "k" << "W0" << differs
+    QTest::addRow("W0 a stem that must change, changed otherwise") << 0 << "szoba" << "szobe" << "k" << "W0" << differs
         << word << 4;
-    QTest::addRow("W0 a letter too many") << 0 << 15 << "kert" << "tek" << "W0" << differs << suffix << 0;
-    QTest::addRow("W1 both boxes empty, the stem must change") << 0 << 30 << "" << "" << "W1"
+    QTest::addRow("W0 a letter too many") << 0 << "kert" << "kert" << "tek" << "W0" << differs << suffix << 0;
+    QTest::addRow("W1 both boxes empty, the stem must change") << 0 << "szoba" << "" << "" << "W1"
         << "Type the suffix into the box after the word." << suffix << 0;
-    QTest::addRow("W1 both boxes empty, 1/a kert") << 0 << 15 << "" << "" << "W1"
+    QTest::addRow("W1 both boxes empty, 1/a kert") << 0 << "kert" << "" << "" << "W1"
         << "Type the suffix into the box after the word." << suffix << 0;
-    QTest::addRow("W1 both boxes empty, 3/b") << 3 << 52 << "" << "" << "W1"
+    QTest::addRow("W1 both boxes empty, 3/b") << 3 << "hegy" << "" << "" << "W1"
         << "Type the suffix into the box after the word." << suffix << 0;
-    QTest::addRow("W1 blanks in the word box, the suffix box empty") << 0 << 15 << "   " << "" << "W1"
+    QTest::addRow("W1 blanks in the word box, the suffix box empty") << 0 << "kert" << "   " << "" << "W1"
         << "Type the suffix into the box after the word." << suffix << 0;
-    QTest::addRow("W1 the word box empty, blanks in the suffix box") << 0 << 15 << "" << "  " << "W1"
+    QTest::addRow("W1 the word box empty, blanks in the suffix box") << 0 << "kert" << "" << "  " << "W1"
         << "Type the suffix into the box after the word." << word << 0;
     const QString missing = QStringLiteral("Something is missing after the marked letter.");
-    QTest::addRow("W0b 1/a kulcs + o") << 0 << 3 << "kulcs" << "o" << "W0b" << missing << suffix << 0;
-    QTest::addRow("W0b 3/a ház + bó") << 2 << 17 << u8"ház" << u8"bó" << "W0b" << missing << suffix << 1;
-    QTest::addRow("W0b 3/a nappali + bó") << 2 << 5 << "nappali" << u8"bó" << "W0b" << missing << suffix << 1;
-    QTest::addRow("W0b 1/b, the word box only") << 1 << 13 << "magyaro" << "" << "W0b" << missing << word << 6;
-    QTest::addRow("W0b 3/b hegy + rő") << 3 << 52 << "hegy" << u8"rő" << "W0b" << missing << suffix << 1;
-    QTest::addRow("W0b not for a wrong letter at the end") << 0 << 3 << "kulcs" << "ox" << "W0" << differs << suffix << 1;
+    QTest::addRow("W0b 1/a kulcs + o") << 0 << "kulcs" << "kulcs" << "o" << "W0b" << missing << suffix << 0;
+    QTest::addRow("W0b 3/a ház + bó") << 2 << u8"ház" << u8"ház" << u8"bó" << "W0b" << missing << suffix << 1;
+    QTest::addRow("W0b 3/a nappali + bó") << 2 << "nappali" << "nappali" << u8"bó" << "W0b" << missing << suffix << 1;
+    QTest::addRow("W0b 1/b, the word box only") << 1 << "magyar" << "magyaro" << "" << "W0b" << missing << word << 6;
+    QTest::addRow("W0b 3/b hegy + rő") << 3 << "hegy" << "hegy" << u8"rő" << "W0b" << missing << suffix << 1;
+    QTest::addRow("W0b not for a wrong letter at the end") << 0 << "kulcs" << "kulcs" << "ox" << "W0" << differs << suffix << 1;
     // clang-format on
 }
 
 void tst_diagnosis::wordDrill()
 {
     QFETCH(int, drill);
-    QFETCH(int, index);
+    QFETCH(QString, shown);
     QFETCH(QString, wordBox);
     QFETCH(QString, suffixBox);
     QFETCH(QString, rule);
@@ -348,6 +362,8 @@ void tst_diagnosis::wordDrill()
     QFETCH(int, box);
     QFETCH(int, at);
 
+    const int index = indexOfWord(drill, shown);
+    QVERIFY2(index >= 0, qPrintable(shown));
     const WordItem item = bankItem(drill, index);
     QVERIFY(!isRight(drill, index, joinTyped(wordBox, suffixBox), makeSolution(drill, index, [drill] {
                          WordTables t;
@@ -1028,7 +1044,7 @@ void tst_diagnosis::expectedSuffixSplitsTheAnswer()
     QFETCH(int, drill);
     QFETCH(QString, answer);
     QFETCH(QString, suffix);
-    QCOMPARE(expectedSuffix(drill, answer), suffix);
+    QCOMPARE(expectedSuffix(suffixesOf(drill), answer), suffix);
 }
 
 void tst_diagnosis::progress_data()

@@ -5,21 +5,23 @@
 
 QString ragok(int item)
 {
-    const WordPair* row = wordRow(0, item);
-    return row ? row->suffix.toString() : QString();
+    const std::span<const WordPair> nouns = nounBank();
+    return item >= 0 && static_cast<std::size_t>(item) < nouns.size()
+               ? nouns[static_cast<std::size_t>(item)].suffix.toString()
+               : QString();
 }
 
 QString hintMark(int drill, int item)
 {
-    // Exercises 3/a and 3/b show no mark.
-    const WordPair* row = drill < 2 ? wordRow(drill, item) : nullptr;
+    const WordPair* row = wordDrill(drill).marks ? wordRow(drill, item) : nullptr;
     return row ? row->mark.toString() : QString();
 }
 
 QString makeSolution(int drill, int item, const WordTables& tables)
 {
     const QString& answer = tables.answerTable(drill).at(item);
-    return drill == 0 ? answer + ragok(item) : answer;
+    const WordPair* row = wordRow(drill, item);
+    return wordDrill(drill).stemAndSuffix && row ? answer + row->suffix.toString() : answer;
 }
 
 QString joinTyped(const QString& wordBox, const QString& suffixBox)
@@ -42,16 +44,17 @@ QString solutionText(int item, const QString& solution, int drill)
 
 WordItem wordItem(int drill, int item, const QString& solution)
 {
+    const WordDrillRow& d = wordDrill(drill);
     const WordPair* row = wordRow(drill, item);
     WordItem w;
-    w.drill = drill;
+    w.suffixes = d.suffixes;
     if (row)
         w.shown = row->shown.toString();
-    if (drill == 0 && row) {
+    if (d.stemAndSuffix && row) {
         w.stem = row->stem.toString();
         w.suffix = row->suffix.toString();
     } else {
-        w.suffix = expectedSuffix(drill, solution);
+        w.suffix = expectedSuffix(d.suffixes, solution);
         w.stem = solution.chopped(w.suffix.size());
     }
     w.accepted = {solution};

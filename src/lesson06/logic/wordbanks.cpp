@@ -314,9 +314,24 @@ std::span<const WordPair> placeBank()
     return placePairs;
 }
 
+const WordDrillRow& wordDrill(int drill)
+{
+    using T = WordTables;
+    using enum WordSuffixes;
+    // clang-format off
+    static constexpr std::array<WordDrillRow, 4> drills{{
+        {nounBank,      &T::nouns,      &T::nounStems,        &T::fonlista, &T::fonblista, {0, 32},  {0, 134}, Plural,      true,  true},
+        {adjectiveBank, &T::adjectives, &T::adjectivePlurals, &T::mellista, &T::melblista, {0, 19},  {0, 50},  Plural,      true,  false},
+        {placeBank,     &T::places,     &T::placeForms,       &T::bollista, &T::bolblista, {0, 14},  {0, 51},  FromInside,  false, false},
+        {placeBank,     &T::places,     &T::placeForms,       &T::bollista, &T::bolblista, {52, 61}, {52, 70}, FromSurface, false, false},
+    }};
+    // clang-format on
+    return drills.at(static_cast<std::size_t>(drill));
+}
+
 std::span<const WordPair> wordBank(int drill)
 {
-    return drill == 0 ? nounBank() : drill == 1 ? adjectiveBank() : placeBank();
+    return wordDrill(drill).bank();
 }
 
 const WordPair* wordRow(int drill, int item)
@@ -357,33 +372,22 @@ void WordTables::bolblista()
 
 void WordTables::fill(int drill)
 {
-    switch (drill) {
-    case 0:
-        fonlista();
-        fonblista();
-        break;
-    case 1:
-        mellista();
-        melblista();
-        break;
-    default:
-        bollista();
-        bolblista();
-        break;
-    }
+    const WordDrillRow& d = wordDrill(drill);
+    (this->*d.fillShown)();
+    (this->*d.fillAnswers)();
 }
 
 QStringList& WordTables::shownTable(int drill)
 {
-    return drill == 0 ? nouns : drill == 1 ? adjectives : places;
+    return this->*wordDrill(drill).shown;
 }
 
 const QStringList& WordTables::shownTable(int drill) const
 {
-    return drill == 0 ? nouns : drill == 1 ? adjectives : places;
+    return this->*wordDrill(drill).shown;
 }
 
 const QStringList& WordTables::answerTable(int drill) const
 {
-    return drill == 0 ? nounStems : drill == 1 ? adjectivePlurals : placeForms;
+    return this->*wordDrill(drill).answers;
 }

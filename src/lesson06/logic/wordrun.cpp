@@ -2,13 +2,10 @@
 
 #include "lesson06logic/answerkey.h"
 
-#include <array>
-
 IndexRange runRange(int drill, int plus)
 {
-    static constexpr std::array<IndexRange, 4> normal{{{0, 32}, {0, 19}, {0, 14}, {52, 61}}};
-    static constexpr std::array<IndexRange, 4> extended{{{0, 134}, {0, 50}, {0, 51}, {52, 70}}};
-    return (plus ? extended : normal).at(static_cast<std::size_t>(drill));
+    const WordDrillRow& d = wordDrill(drill);
+    return plus ? d.extended : d.normal;
 }
 
 int runGoal(int drill, int plus)
@@ -34,8 +31,8 @@ std::span<QString> WordRun::entries()
 
 void WordRun::prepare(int item)
 {
-    if (drill == 0)
-        suffix = ragok(item);
+    if (wordDrill(drill).stemAndSuffix)
+        suffix = wordRow(drill, item)->suffix.toString();
     solution = makeSolution(drill, item, tables);
     mark = hintMark(drill, item);
 }

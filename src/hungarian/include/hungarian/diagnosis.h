@@ -53,13 +53,21 @@ QString ruleName(const Diagnosis& d);
 
 // --- the word drills ---
 
-// One item of a word drill. stem and suffix are the expected answer's two parts (for 1/b, 3/a and 3/b
-// expectedSuffix() splits the answer). accepted lists every answer the judging takes; when it is empty,
-// stem + suffix is the one accepted answer. "fotel" has both plurals.
+// The suffixes a word drill asks for: the rules of the feedback table that apply, and the pair that W12
+// names.
+enum class WordSuffixes {
+    Plural,      // the plural: -k, with or without a linking vowel, and the stem changes before it
+    FromInside,  // -ból/-ből, out of a place
+    FromSurface, // -ról/-ről, off a place
+};
+
+// One item of a word drill. stem and suffix are the expected answer's two parts (where the drill keeps
+// only the whole answer, expectedSuffix() splits it). accepted lists every answer the judging takes; when
+// it is empty, stem + suffix is the one accepted answer ("fotel" has both plurals).
 struct WordItem
 {
-    int drill = 0; // 0 = 1/a, 1 = 1/b, 2 = 3/a, 3 = 3/b
-    QString shown; // the word in the word box when the item came
+    WordSuffixes suffixes = WordSuffixes::Plural; // what the drill asks for
+    QString shown;                                // the word in the word box when the item came
     QString stem;
     QString suffix;
     QStringList accepted;
@@ -72,9 +80,9 @@ struct WordBoxes
     QString suffix;
 };
 
-// The expected suffix of a whole answer of 1/b (the ending "ak", "ek", "ok" or "ök", else "k") and of
-// 3/a and 3/b (its last three letters). The expected stem is what comes before it.
-QString expectedSuffix(int drill, const QString& answer);
+// The expected suffix of a whole answer: of a plural, the ending "ak", "ek", "ok" or "ök", else "k"; of
+// -ból/-ből and -ról/-ről, its last three letters. The expected stem is what comes before it.
+QString expectedSuffix(WordSuffixes suffixes, const QString& answer);
 
 // Nothing when the joined boxes are an accepted answer; else the first case that applies.
 std::optional<Diagnosis> diagnoseWord(const WordItem& item, const WordBoxes& boxes);

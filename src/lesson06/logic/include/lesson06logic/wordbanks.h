@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/drillrun.h"
+#include "hungarian/diagnosis.h"
+
 #include <QStringList>
 #include <QStringView>
 
@@ -61,7 +64,29 @@ struct WordTables
     const QStringList& answerTable(int drill) const;
 };
 
-// The bank of exercise drill: nouns (0), adjectives (1) or places (2 and 3).
+// One word drill of the lesson, every fact that tells it from the others in one row: its bank, the
+// tables it works on and the fills that write them, its ranges, the suffixes it asks for, whether it
+// shows the rows' hint marks, and whether its answer table holds the stem that the row's suffix follows
+// (else the whole answer).
+struct WordDrillRow
+{
+    std::span<const WordPair> (*bank)();
+    QStringList WordTables::*shown;
+    QStringList WordTables::*answers;
+    void (WordTables::*fillShown)();
+    void (WordTables::*fillAnswers)();
+    IndexRange normal;
+    IndexRange extended;
+    WordSuffixes suffixes;
+    bool marks;
+    bool stemAndSuffix;
+};
+
+// The word drill of a variant (Module1::drill): 0 = 1/a (nouns), 1 = 1/b (adjectives), 2 = 3/a (places
+// with -ból/-ből), 3 = 3/b (places with -ról/-ről).
+const WordDrillRow& wordDrill(int drill);
+
+// The bank of exercise drill: its row's bank.
 std::span<const WordPair> wordBank(int drill);
 // The row of the item at this index of exercise drill's bank; nullptr outside the bank.
 const WordPair* wordRow(int drill, int item);
