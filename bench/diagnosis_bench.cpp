@@ -106,7 +106,7 @@ void judgeGap(benchmark::State& state)
 void diagnoseGapText(benchmark::State& state)
 {
     GapItem item;
-    item.exercise = 5;
+    item.persons = GapPersons::OfRow;
     item.kind = GapKind::VerbForm;
     item.answer = QStringLiteral("reggelizem");
     item.person = QStringLiteral(u"én");

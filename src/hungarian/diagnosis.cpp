@@ -815,7 +815,7 @@ std::optional<Diagnosis> diagnoseGap(const GapItem& item, const GapBoxes& boxes)
             || (!dropped.isEmpty() && word == dropped))
             return say(FeedbackCase::G3b, finalLongLine(item.wordShown.back(), item.wordStem.back()));
     }
-    if (item.exercise == 2 && item.kind == GapKind::Suffix && (!withWord || word == item.wordStem)) {
+    if (item.kind == GapKind::Suffix && (!withWord || word == item.wordStem)) {
         const QString stem = withWord ? item.wordStem : item.before;
         if (const auto said = pluralSuffixRule(stem, item.answer, typed)) {
             say(FeedbackCase::G4, said->line);
@@ -823,7 +823,7 @@ std::optional<Diagnosis> diagnoseGap(const GapItem& item, const GapBoxes& boxes)
             return d;
         }
     }
-    if (item.exercise == 6 && !typed.isEmpty()) {
+    if (item.persons == GapPersons::OfText && !typed.isEmpty()) {
         const PersonForm* match = nullptr;
         int matches = 0;
         for (const PersonForm& other : item.otherForms) {
@@ -836,7 +836,7 @@ std::optional<Diagnosis> diagnoseGap(const GapItem& item, const GapBoxes& boxes)
             return say(FeedbackCase::G5, QStringLiteral("This is the \"%1\" form; the text needs the \"%2\" form.")
                                              .arg(match->person, item.person));
     }
-    if (item.exercise == 5 && !typed.isEmpty()) {
+    if (item.persons == GapPersons::OfRow && !typed.isEmpty()) {
         // The whole form typed: the gap's own, or the verb before it with the ending typed.
         const bool ending = item.kind == GapKind::VerbEnding;
         const QString whole = ending ? item.before + typed : typed;
@@ -859,12 +859,12 @@ std::optional<Diagnosis> diagnoseGap(const GapItem& item, const GapBoxes& boxes)
         && typed == item.answer.chopped(1) + u'k')
         return say(FeedbackCase::G7, QStringLiteral("Here the én form of a verb in -ik ends in -m."));
 
-    // G8 to G9 look at the endings: what follows the verb's stem. The -ik of a base form (Karin's
-    // "lakik") is no ending whose vowel follows the stem's harmony: lak- takes lakom, laknak.
+    // G8 to G9 look at the endings: what follows the verb's stem. The -ik of a base form ("lakik") is no ending whose
+    // vowel follows the stem's harmony: lak- takes lakom, laknak.
     const QString stem = item.kind == GapKind::VerbEnding ? item.before : verbStem(item.baseForm);
     const bool baseInIk = item.answer == item.baseForm && item.baseForm.endsWith(QStringLiteral("ik"));
     const bool hasEndings =
-        verb && (item.exercise == 5 || item.exercise == 6) && !stem.isEmpty() && !baseInIk
+        verb && !stem.isEmpty() && !baseInIk
         && (item.kind == GapKind::VerbEnding || (typed.startsWith(stem) && item.answer.startsWith(stem)));
     if (hasEndings) {
         const qsizetype from = item.kind == GapKind::VerbEnding ? 0 : stem.size();

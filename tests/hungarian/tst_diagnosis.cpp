@@ -76,7 +76,6 @@ const QStringList exercise5Before{u"Tanár"_s,  u"Budapesten"_s, u"bérel"_s,  u
 GapItem exercise2Gap(int gap)
 {
     GapItem item;
-    item.exercise = 2;
     item.answer = pluralSuffixes()[static_cast<std::size_t>(gap)].toString();
     item.kind = item.answer.isEmpty() ? GapKind::StaysEmpty : GapKind::Suffix;
     item.before = exercise2Before.at(gap);
@@ -90,7 +89,7 @@ GapItem exercise2Gap(int gap)
 GapItem exercise5Gap(int gap)
 {
     GapItem item;
-    item.exercise = 5;
+    item.persons = GapPersons::OfRow;
     item.answer = verbAnswers()[static_cast<std::size_t>(gap)].toString();
     item.kind = isEndingGap(gap) ? GapKind::VerbEnding : GapKind::VerbForm;
     item.before = exercise5Before.at(gap);
@@ -114,7 +113,7 @@ GapItem exercise6Gap(int person, int gap)
     const auto all = persons();
     const Person& p = all[static_cast<std::size_t>(person)];
     GapItem item;
-    item.exercise = 6;
+    item.persons = GapPersons::OfText;
     item.answer = p.forms.at(static_cast<std::size_t>(gap)).toString();
     item.kind = item.answer.isEmpty() ? GapKind::StaysEmpty : GapKind::VerbForm;
     item.person = personName(p);

@@ -8,25 +8,37 @@ constexpr GapKind S = GapKind::Suffix;
 constexpr GapKind E = GapKind::StaysEmpty;
 constexpr GapKind F = GapKind::VerbForm;
 constexpr GapKind V = GapKind::VerbEnding;
+constexpr bool P = true; // right after a predicate adjective
+
+// A gap of exercise 2: the text before it, its answer and kind, whether it follows a predicate adjective,
+// and for the gap that shares the word box before it, the word as it must read before the suffix.
+constexpr GapRow pluralGap(QStringView before, QStringView answer, GapKind kind, bool predicate = false,
+                           QStringView wordStem = {})
+{
+    GapRow row{before, answer, kind};
+    row.predicate = predicate;
+    row.wordStem = wordStem;
+    return row;
+}
 
 // clang-format off
 constexpr std::array<GapRow, 16> pluralGapTable{{
-    {u"Ez", u"ek", S},          // 0:  Ezek
-    {u"a diák", u"ok", S},      // 1:  a diákok
-    {u"kedves", u"ek", S},      // 2:  kedvesek
-    {u"A kék", u"", E},         // 3
-    {u"autó", u"k", S},         // 4:  autók
-    {u"új", u"ak", S},          // 5:  újak
-    {u"A régi", u"", E},        // 6
-    {u"épület", u"ek", S},      // 7:  épületek
-    {u"nem magas", u"ak", S},   // 8:  magasak
-    {u"Az", u"ok", S},          // 9:  Azok
-    {u"a kis", u"", E},         // 10
-    {u"ház", u"ak", S},         // 11: házak
-    {u"szép", u"ek", S},        // 12: szépek
-    {u"A friss", u"", E},       // 13
-    {u"gyümölcs", u"ök", S},    // 14: gyümölcsök
-    {u"nem drága", u"k", S},    // 15: nem drágák, the word in Text2 lengthened too
+    pluralGap(u"Ez", u"ek", S),                         // 0:  Ezek
+    pluralGap(u"a diák", u"ok", S),                     // 1:  a diákok
+    pluralGap(u"kedves", u"ek", S, P),                  // 2:  kedvesek
+    pluralGap(u"A kék", u"", E),                        // 3
+    pluralGap(u"autó", u"k", S),                        // 4:  autók
+    pluralGap(u"új", u"ak", S, P),                      // 5:  újak
+    pluralGap(u"A régi", u"", E),                       // 6
+    pluralGap(u"épület", u"ek", S),                     // 7:  épületek
+    pluralGap(u"nem magas", u"ak", S, P),               // 8:  magasak
+    pluralGap(u"Az", u"ok", S),                         // 9:  Azok
+    pluralGap(u"a kis", u"", E),                        // 10
+    pluralGap(u"ház", u"ak", S),                        // 11: házak
+    pluralGap(u"szép", u"ek", S, P),                    // 12: szépek
+    pluralGap(u"A friss", u"", E),                      // 13
+    pluralGap(u"gyümölcs", u"ök", S),                   // 14: gyümölcsök
+    pluralGap(u"nem drága", u"k", S, P, u"nem drágá"),  // 15: nem drágák, the word in Text2 lengthened too
 }};
 
 constexpr std::array<GapRow, 19> verbGapTable{{
@@ -174,13 +186,12 @@ GapItem pluralGapItem(int gap)
 {
     const GapRow& row = pluralGapTable.at(static_cast<std::size_t>(gap));
     GapItem item;
-    item.exercise = 2;
     item.kind = row.kind;
     item.answer = row.answer.toString();
     item.before = lastWord(row.before);
-    if (gap == 15) {
+    if (!row.wordStem.isEmpty()) {
         item.wordShown = row.before.toString();
-        item.wordStem = QStringLiteral(u"nem drágá");
+        item.wordStem = row.wordStem.toString();
     }
     return item;
 }
@@ -189,8 +200,8 @@ GapItem verbGapItem(int gap)
 {
     const GapRow& row = verbGapTable.at(static_cast<std::size_t>(gap));
     GapItem item;
-    item.exercise = 5;
     item.kind = row.kind;
+    item.persons = GapPersons::OfRow;
     item.answer = row.answer.toString();
     item.before = lastWord(row.before);
     item.baseForm = row.base.toString();
@@ -204,8 +215,8 @@ GapItem personGapItem(int person, int gap)
 {
     const PersonGap& row = personGapTable.at(static_cast<std::size_t>(gap));
     GapItem item;
-    item.exercise = 6;
     item.kind = kindOf(row, person);
+    item.persons = GapPersons::OfText;
     item.answer = row.forms.at(static_cast<std::size_t>(person)).toString();
     item.before = lastWord(row.before);
     item.baseForm = row.base.toString();

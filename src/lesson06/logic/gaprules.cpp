@@ -5,12 +5,17 @@
 
 bool isPredicateGap(int gap)
 {
-    return gap == 2 || gap == 5 || gap == 8 || gap == 12 || gap == 15;
+    const auto gaps = pluralGaps();
+    return gap >= 0 && static_cast<std::size_t>(gap) < gaps.size() && gaps[static_cast<std::size_t>(gap)].predicate;
 }
 
 bool lastGapRight(const QString& word, const QString& suffix)
 {
-    return trimBlanks(word) + trimBlanks(suffix) == QStringLiteral(u"nem drágák");
+    // The gap that shares the word box: the box and the gap read as one must be its word and answer.
+    for (const GapRow& row : pluralGaps())
+        if (!row.wordStem.isEmpty())
+            return trimBlanks(word) + trimBlanks(suffix) == row.wordStem.toString() + row.answer.toString();
+    return false;
 }
 
 bool isEndingGap(int gap)

@@ -19,11 +19,11 @@
 
 // clang-format off
 enum class FeedbackCase {
-    // the word drills (1/a, 1/b, 3/a, 3/b), in the order they are tried
+    // the word drills, in the order they are tried
     W1, W1b, W3, W4, W5, W6, W2, W7, W8, W9, W10a, W10, W11, W12, W0b, W0,
-    // the sentence drill (exercise 4)
+    // the sentence drill
     S1e, S1, S2, S4, S5, S3, S3b, S0b, S0c, S0,
-    // the gap-fill texts (exercises 2, 5 and 6)
+    // the gap-fill texts
     G1, G1b, G2, G3, G3b, G4, G5, G6, G7, G8, G8b, G9, G0b, G0,
 };
 // clang-format on
@@ -109,32 +109,42 @@ std::optional<Diagnosis> diagnoseSentence(const SentenceItem& item, const QStrin
 // --- the gap-fill texts ---
 
 enum class GapKind {
-    Suffix,     // a plural suffix after a word (exercise 2)
-    VerbForm,   // a whole verb form (exercises 5 and 6)
-    VerbEnding, // the personal ending after a verb's stem (exercise 5)
+    Suffix,     // a plural suffix after a word
+    VerbForm,   // a whole verb form
+    VerbEnding, // the personal ending after a verb's stem
     StaysEmpty, // takes nothing: the right answer is to leave it empty
 };
 
-// Another person's form of the same gap (exercise 6).
+// Which other persons a verb gap knows the forms of, and so how a form of another person is named.
+enum class GapPersons {
+    None,   // none: a suffix gap, or a verb gap with no person to mistake
+    OfText, // the whole text is in the one person the learner chose: otherForms holds every other
+            // person's form of the gap (G5, "the text needs")
+    OfRow,  // each row of the text has its own person: otherForms holds the whole form of the other person
+            // the text asks for (G6, "this row needs")
+};
+
+// Another person's form of the same gap.
 struct PersonForm
 {
-    QString person; // "ő" for Karin's form, "én", "te", "mi", "ti", "ők"
+    QString person; // "ő" for the third person singular, "én", "te", "mi", "ti", "ők"
     QString form;
 };
 
 struct GapItem
 {
-    int exercise = 2; // 2, 5 or 6
     GapKind kind = GapKind::Suffix;
+    GapPersons persons = GapPersons::None;
     QString answer;
     QString before;   // the word right before the gap: "diák", "bérel"
-    QString person;   // verbs: the person the gap asks for, "én", "te", ..., "ő" for Karin
-    QString baseForm; // verbs: the third person singular form (Karin's, what exercise 5's Start writes)
-    // Exercise 6: the other persons' forms of this gap. Exercise 5: the whole form of the other person the
-    // exercise asks for ("te" in an "én" row, "én" in a "te" row; an ending gap's too, word and ending).
+    QString person;   // verbs: the person the gap asks for, "én", "te", ..., "ő"
+    QString baseForm; // verbs: the third person singular form
+    // The other persons' forms of this gap, as persons says: every other person's, or the row's other
+    // person's whole form ("te" in an "én" row, "én" in a "te" row; an ending gap's too, word and ending).
     QList<PersonForm> otherForms;
-    // Exercise 2's last gap, judged together with the word box before it: the word as Start writes it
-    // ("nem drága") and as it must read before the suffix ("nem drágá"). Empty for every other gap.
+    // A gap that shares the word box before it and is judged together with it: the word as the box first
+    // holds it ("nem drága") and as it must read before the suffix ("nem drágá"). Empty for every other
+    // gap.
     QString wordShown;
     QString wordStem;
 };
@@ -142,7 +152,7 @@ struct GapItem
 struct GapBoxes
 {
     QString gap;
-    QString word; // exercise 2's word box before the last gap; unused for other gaps
+    QString word; // the word box the gap shares; unused for other gaps
 };
 
 // Nothing when the gap is right by its judging rule; else the first case that applies.

@@ -18,7 +18,10 @@
 // One gap of exercise 2 or 5: the word right before it in the text (its place), its answer, its kind and,
 // for a verb, the verb's base form (third person singular), the person of the answer and the whole form
 // in the exercise's other person ("te" in an "én" row, "én" in a "te" row; for an ending gap the verb
-// before it with that person's ending). Start writes the base form into a prefilled gap.
+// before it with that person's ending). Start writes the base form into a prefilled gap. A gap of
+// exercise 2 also says whether it follows a predicate adjective and, when it shares the word box before
+// it (Text2, whose word Start writes as the row's text before), how that word must read before the
+// suffix: the two boxes are judged as one.
 struct GapRow
 {
     QStringView before;
@@ -28,10 +31,12 @@ struct GapRow
     QStringView person = {};
     bool prefilled = false;
     QStringView other = {};
+    bool predicate = false;
+    QStringView wordStem = {};
 };
 
-// Exercise 2's 16 gaps, in the order of their numbers. Gap 15's "k" is what Solution shows; the gap
-// itself is judged together with Text2 (lastGapRight).
+// Exercise 2's 16 gaps, in the order of their numbers. The last one shares Text2: its "k" is what
+// Solution shows, and the gap is judged together with Text2 (lastGapRight).
 std::span<const GapRow, 16> pluralGaps();
 // Exercise 5's 19 gaps, in the order of their numbers.
 std::span<const GapRow, 19> verbGaps();
