@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 
 // The place in a box that a feedback line marks, whatever the rule that found it.
 
@@ -27,3 +27,19 @@ struct FeedbackPlace
     qsizetype length = 0;
     int word = -1; // the sentence drill: the first wrong word, counted from 0; -1 elsewhere
 };
+
+// The first code unit at which the texts differ; when one is the beginning of the other, its length.
+qsizetype firstDifference(const QString& a, const QString& b);
+
+// The blanks (U+0020) at the beginning of the text.
+qsizetype leadingBlanks(const QString& text);
+
+// The place of the code unit at index in a box's text: the whole character it belongs to (a surrogate
+// pair; a letter with the combining marks after it). Past the end means the last character; an empty
+// text has the place 0, 0.
+FeedbackPlace placeAt(FeedbackBox box, const QString& text, qsizetype index);
+
+// The place of index in two boxes judged as one text: the first box's text without its blanks at both
+// ends, followed by the second's.
+FeedbackPlace placeInJoined(FeedbackBox firstBox, const QString& first, FeedbackBox secondBox, const QString& second,
+                            qsizetype index);
