@@ -9,7 +9,7 @@
 #include <span>
 
 // What one exercise of a one-item drill supplies to its runs: the bank, the ranges and the expected
-// answer of the item on show. The word drill's banks and exercise 4's sentences implement it.
+// answer of the item on show. A lesson's word banks and its sentences implement it.
 class DrillItems
 {
 public:

@@ -14,7 +14,7 @@ struct IndexRange
     int size() const { return upper - lower + 1; }
 };
 
-// One run of a drill that shows one item at a time, as the word drill and exercise 4 do. The items are
+// One run of a drill that shows one item at a time, as the word and sentence drills do. The items are
 // the run's table of entries by index: an entry is retired by emptying it, and an empty entry is never
 // drawn. An item counts towards the goal, and is retired, only when it is answered right at the first
 // try; after a wrong answer it is answered again and stays in the run. A DrillSession holds the run over

@@ -27,5 +27,5 @@ QString ordinal(int n);
 
 // What a screen reader is told of a marked place in the box's text: "the 5th letter is marked" (the
 // letters counted from 1 as the learner sees them, a letter with its accents or a pair of surrogates
-// being one), or in exercise 4 "the 3rd word is marked". Empty for a place that marks nothing.
+// being one), or in the sentence drill "the 3rd word is marked". Empty for a place that marks nothing.
 QString markedPlaceWords(const FeedbackPlace& place, const QString& text);

@@ -43,7 +43,7 @@ RunSummary runSummary(int goal, const QList<WrongItem>& wrong);
 // or "All 16 gaps done, none of them ever wrong.".
 RunSummary gapSummary(int gaps, const QList<WrongItem>& wrongGaps);
 
-// Exercise 4 names a sentence by its first two words and "…", in quotes: "\"A lány …\"". Where two of
+// The sentence drill names a sentence by its first two words and "…", in quotes: "\"A lány …\"". Where two of
 // the sentences would read alike so, each takes as many more words as tell them apart; a sentence named
 // whole has no "…". The names come in the order of the sentences.
 QStringList sentenceNames(const QStringList& sentences);

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The tidying of a typed sentence before exercise 4 judges it. Each routine rewrites the text in place;
+// The tidying of a typed sentence before the sentence drill judges it. Each routine rewrites the text in place;
 // the ones that warn the learner return whether the window must show their warning, and show nothing
 // themselves. tidy() calls them in their fixed order: spaces, capital, fullstop.
 //
@@ -25,7 +25,7 @@ bool isFinalMark(QChar c);
 // in a final mark, appends "." and returns true: the window then warns about the missing full stop.
 bool fullstop(QString& text);
 
-// A typed sentence as exercise 4 judges it, and the warnings its tidying calls for.
+// A typed sentence as the sentence drill judges it, and the warnings its tidying calls for.
 struct Tidied
 {
     QString text;                 // the sentence that is written back and judged

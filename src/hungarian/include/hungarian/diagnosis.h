@@ -143,8 +143,8 @@ struct GapItem
     // person's whole form ("te" in an "én" row, "én" in a "te" row; an ending gap's too, word and ending).
     QList<PersonForm> otherForms;
     // A gap that shares the word box before it and is judged together with it: the word as the box first
-    // holds it ("nem drága") and as it must read before the suffix ("nem drágá"). Empty for every other
-    // gap.
+    // holds it and as it must read before the suffix (its final vowel made long, say). Empty for every
+    // other gap.
     QString wordShown;
     QString wordStem;
 };
