@@ -204,6 +204,11 @@ private slots:
     void oddSentences();
     void oddGaps();
 
+    // The items the lesson's rows give the diagnosis are the ones built here from the bank's words: what
+    // each drill asks for comes with the item, not from a drill's or an exercise's number.
+    void bankWordItemsAreTheItemsBuiltHere();
+    void bankGapItemsAreTheItemsBuiltHere();
+
     void expectedSuffixSplitsTheAnswer_data();
     void expectedSuffixSplitsTheAnswer();
     void progress_data();
@@ -1016,6 +1021,68 @@ void tst_diagnosis::oddGaps()
                 if (QTest::currentTestFailed())
                     return;
             }
+        }
+    }
+}
+
+void tst_diagnosis::bankWordItemsAreTheItemsBuiltHere()
+{
+    for (int drill = 0; drill < 4; ++drill) {
+        WordTables tables;
+        tables.fill(drill);
+        const IndexRange range = ::wordDrill(drill).extended;
+        for (int index = range.lower; index <= range.upper; ++index) {
+            const WordItem built = bankItem(drill, index);
+            const WordItem item = wordItem(drill, index, makeSolution(drill, index, tables));
+            const QByteArray where = QByteArray::number(drill) + " " + built.shown.toUtf8();
+            QVERIFY2(item.suffixes == built.suffixes, where);
+            QCOMPARE(item.shown, built.shown);
+            QCOMPARE(item.stem, built.stem);
+            QCOMPARE(item.suffix, built.suffix);
+            QCOMPARE(QSet<QString>(item.accepted.begin(), item.accepted.end()),
+                     QSet<QString>(built.accepted.begin(), built.accepted.end()));
+        }
+    }
+}
+
+void tst_diagnosis::bankGapItemsAreTheItemsBuiltHere()
+{
+    // Exercise 6's items built here leave out the word before the gap, and the base form is built here
+    // only where Start writes it or an ending follows it: the word before is compared for exercises 2
+    // and 5, the base form where it is built.
+    const auto same = [](const GapItem& item, const GapItem& built, bool whole, const QByteArray& where) {
+        QVERIFY2(item.kind == built.kind, where);
+        QVERIFY2(item.persons == built.persons, where);
+        QCOMPARE(item.answer, built.answer);
+        if (whole)
+            QCOMPARE(item.before, built.before);
+        if (!built.baseForm.isEmpty()) // built from the text, an ending gap's verb may have a capital
+            QCOMPARE(item.baseForm.toLower(), built.baseForm.toLower());
+        QCOMPARE(item.person, built.person);
+        QCOMPARE(item.wordShown, built.wordShown);
+        QCOMPARE(item.wordStem, built.wordStem);
+        QCOMPARE(item.otherForms.size(), built.otherForms.size());
+        for (qsizetype i = 0; i < item.otherForms.size(); ++i) {
+            QCOMPARE(item.otherForms[i].person, built.otherForms[i].person);
+            QCOMPARE(item.otherForms[i].form, built.otherForms[i].form);
+        }
+    };
+    for (int gap = 0; gap < 16; ++gap) {
+        same(pluralGapItem(gap), exercise2Gap(gap), true, "exercise 2 gap " + QByteArray::number(gap));
+        if (QTest::currentTestFailed())
+            return;
+    }
+    for (int gap = 0; gap < 19; ++gap) {
+        same(verbGapItem(gap), exercise5Gap(gap), true, "exercise 5 gap " + QByteArray::number(gap));
+        if (QTest::currentTestFailed())
+            return;
+    }
+    for (int person = 0; person < 6; ++person) {
+        for (int gap = 0; gap < 10; ++gap) {
+            same(personGapItem(person, gap), exercise6Gap(person, gap), false,
+                 "exercise 6 person " + QByteArray::number(person) + " gap " + QByteArray::number(gap));
+            if (QTest::currentTestFailed())
+                return;
         }
     }
 }
