@@ -15,6 +15,9 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -30,6 +33,14 @@ std::span<const WordPair> bankOf(int drill)
 WordSuffixes suffixesOf(int drill)
 {
     return drill < 2 ? WordSuffixes::Plural : drill == 2 ? WordSuffixes::FromInside : WordSuffixes::FromSurface;
+}
+
+// The index of the sentence shown in the sentence bank; -1 when no row shows it.
+int sentenceIndexOf(const QString& shown)
+{
+    const Sentences singulars = singularSentences();
+    const auto at = std::find(singulars.begin(), singulars.end(), shown);
+    return at == singulars.end() ? -1 : static_cast<int>(at - singulars.begin());
 }
 
 // The index of the first row of exercise drill's whole range that shows the word; -1 when none does.
@@ -397,24 +408,29 @@ void tst_diagnosis::sentenceDrill_data()
 
     const Sentences singulars = singularSentences();
     const Sentences plurals = pluralSentences();
-    const auto bank = [&](int i) {
+    // The sentence on show, found in the bank by its words: its accepted plurals ("fotel" has both) and
+    // the forms of its verb.
+    const auto bank = [&](const QString& shown) {
+        const int i = sentenceIndexOf(shown);
+        if (i < 0)
+            qFatal("no sentence \"%s\" in the bank", qPrintable(shown));
         QStringList accepted{plurals[i]};
-        if (i == 4)
+        if (shown == u"Az a fotel kényelmes."_s)
             accepted.append(QStringLiteral(u"Azok a fotelok kényelmesek."));
-        return std::make_pair(singulars[i], accepted);
+        return std::make_tuple(singulars[i], accepted, sentenceItem(i).verbForms);
     };
-    const auto row = [&](const char* name, int i, const QString& typed, const char* rule, const QString& line, int word,
-                         int at) {
-        const auto [singular, accepted] = bank(i);
-        QTest::addRow("%s", name) << singular << accepted << sentenceItem(i).verbForms << QString() << typed << rule
-                                  << line << word << at;
+    const auto row = [&](const char* name, const QString& shown, const QString& typed, const char* rule,
+                         const QString& line, int word, int at) {
+        const auto [singular, accepted, verbForms] = bank(shown);
+        QTest::addRow("%s", name) << singular << accepted << verbForms << QString() << typed << rule << line << word
+                                  << at;
     };
     // As the window diagnoses it: the box's text tidied, and the text as typed.
-    const auto tidied = [&](const char* name, int i, const QString& asTyped, const char* rule, const QString& line,
-                            int word, int at) {
-        const auto [singular, accepted] = bank(i);
-        QTest::addRow("%s", name) << singular << accepted << sentenceItem(i).verbForms << asTyped << tidy(asTyped).text
-                                  << rule << line << word << at;
+    const auto tidied = [&](const char* name, const QString& shown, const QString& asTyped, const char* rule,
+                            const QString& line, int word, int at) {
+        const auto [singular, accepted, verbForms] = bank(shown);
+        QTest::addRow("%s", name) << singular << accepted << verbForms << asTyped << tidy(asTyped).text << rule << line
+                                  << word << at;
     };
     const auto still = [](int n) {
         return u"Word %1 is still singular: it changes in the plural sentence too."_s.arg(n);
@@ -428,108 +444,108 @@ void tst_diagnosis::sentenceDrill_data()
     const QString typeAll = u"Type the whole sentence in the plural, then press Enter."_s;
 
     // clang-format off
-    row("S1 a word missing", 7, u"A szobák tiszták világosak."_s, "S1",
+    row("S1 a word missing", u"A szoba tiszta és világos."_s, u"A szobák tiszták világosak."_s, "S1",
         u"The plural sentence has 5 words; yours has 4."_s, 3, 17);
-    row("S1 a word too many", 3, u"Ezek régi épületek. Ezek."_s, "S1",
+    row("S1 a word too many", u"Ez régi épület."_s, u"Ezek régi épületek. Ezek."_s, "S1",
         u"The plural sentence has 3 words; yours has 4."_s, 3, 20);
-    row("S1 the words so far right, one short", 3, u"Ezek régi."_s, "S1",
+    row("S1 the words so far right, one short", u"Ez régi épület."_s, u"Ezek régi."_s, "S1",
         u"The plural sentence has 3 words; yours has 2."_s, 1, 5);
-    row("S1 a full stop the learner typed is a word", 3, u"."_s, "S1",
+    row("S1 a full stop the learner typed is a word", u"Ez régi épület."_s, u"."_s, "S1",
         u"The plural sentence has 3 words; yours has 1."_s, 0, 0);
-    tidied("S1e an empty box and Enter", 4, u""_s, "S1e", typeAll, 0, 0);
-    tidied("S1e blanks only", 3, u"   "_s, "S1e", typeAll, 0, 0);
-    row("S1e nothing at all", 3, u""_s, "S1e", typeAll, -1, 0);
+    tidied("S1e an empty box and Enter", u"Az a fotel kényelmes."_s, u""_s, "S1e", typeAll, 0, 0);
+    tidied("S1e blanks only", u"Ez régi épület."_s, u"   "_s, "S1e", typeAll, 0, 0);
+    row("S1e nothing at all", u"Ez régi épület."_s, u""_s, "S1e", typeAll, -1, 0);
     // A final mark the tidying added on its own after a blank (as a tidying that kept the blank would).
     QTest::addRow("S1 counts no final mark the tidying added")
-        << singulars[3] << QStringList{plurals[3]} << QStringList() << u"Ezek régi"_s << u"Ezek régi ."_s << "S1"
+        << u"Ez régi épület."_s << QStringList{u"Ezek régi épületek."_s} << QStringList() << u"Ezek régi"_s << u"Ezek régi ."_s << "S1"
         << u"The plural sentence has 3 words; yours has 2."_s << 2 << 10;
-    tidied("S1 the added full stop after two words", 3, u"ezek régi"_s, "S1",
+    tidied("S1 the added full stop after two words", u"Ez régi épület."_s, u"ezek régi"_s, "S1",
         u"The plural sentence has 3 words; yours has 2."_s, 1, 5);
-    row("S1 before S3", 3, u"Ez régi."_s, "S1", u"The plural sentence has 3 words; yours has 2."_s, 0, 0);
-    row("S2 a vowel made long", 3, u"Ezek régi épülétek."_s, "S2", u"Word 3: only vowel length is wrong."_s, 2, 10);
-    row("S2 before S3", 8, u"Ezek a hazak nem drágák."_s, "S2", u"Word 3: only vowel length is wrong."_s, 2, 7);
-    row("S3 the last word left singular", 3, u"Ezek régi épület."_s, "S3",
+    row("S1 before S3", u"Ez régi épület."_s, u"Ez régi."_s, "S1", u"The plural sentence has 3 words; yours has 2."_s, 0, 0);
+    row("S2 a vowel made long", u"Ez régi épület."_s, u"Ezek régi épülétek."_s, "S2", u"Word 3: only vowel length is wrong."_s, 2, 10);
+    row("S2 before S3", u"Ez a ház nem drága."_s, u"Ezek a hazak nem drágák."_s, "S2", u"Word 3: only vowel length is wrong."_s, 2, 7);
+    row("S3 the last word left singular", u"Ez régi épület."_s, u"Ezek régi épület."_s, "S3",
         still(3), 2, 10);
-    row("S3 the first word left singular", 3, u"Ez régi épületek."_s, "S3",
+    row("S3 the first word left singular", u"Ez régi épület."_s, u"Ez régi épületek."_s, "S3",
         still(1), 0, 0);
-    row("S3b an adjective before its noun put into the plural", 3, u"Ezek régiek épületek."_s, "S3b",
+    row("S3b an adjective before its noun put into the plural", u"Ez régi épület."_s, u"Ezek régiek épületek."_s, "S3b",
         stays(2), 1, 5);
-    row("S3b the article", 8, u"Ezek az házak nem drágák."_s, "S3b", stays(2), 1, 5);
-    row("S0 another word", 3, u"Ezek régi házak."_s, "S0", u"Word 3 is not right yet."_s, 2, 10);
-    row("S3b a capital letter inside", 0, u"Ők Angol fiúk."_s, "S3b", stays(2), 1, 3);
-    tidied("S0c the question mark missing, after the tidying", 1, u"kik ezek a lányok"_s, "S0c",
+    row("S3b the article", u"Ez a ház nem drága."_s, u"Ezek az házak nem drágák."_s, "S3b", stays(2), 1, 5);
+    row("S0 another word", u"Ez régi épület."_s, u"Ezek régi házak."_s, "S0", u"Word 3 is not right yet."_s, 2, 10);
+    row("S3b a capital letter inside", u"Ő angol fiú."_s, u"Ők Angol fiúk."_s, "S3b", stays(2), 1, 3);
+    tidied("S0c the question mark missing, after the tidying", u"Ki ez a lány?"_s, u"kik ezek a lányok"_s, "S0c",
         u"Word 4: look at the punctuation mark."_s, 3, 11);
-    row("S0c a comma missing", 9, u"Azok az asztalok nagyok de ezek kicsik."_s, "S0c",
+    row("S0c a comma missing", u"Az az asztal nagy, de ez kicsi."_s, u"Azok az asztalok nagyok de ezek kicsik."_s, "S0c",
         u"Word 4: look at the punctuation mark."_s, 3, 17);
-    row("S0c a comma too many", 15, u"A kertek, szépek és nagyok."_s, "S0c",
+    row("S0c a comma too many", u"A kert szép és nagy."_s, u"A kertek, szépek és nagyok."_s, "S0c",
         u"Word 2: look at the punctuation mark."_s, 1, 2);
-    row("S0c a question mark for a full stop", 3, u"Ezek régi épületek?"_s, "S0c",
+    row("S0c a question mark for a full stop", u"Ez régi épület."_s, u"Ezek régi épületek?"_s, "S0c",
         u"Word 3: look at the punctuation mark."_s, 2, 10);
     // S0b marks the last letter typed, before a final mark.
     const QString missing = u"something is missing after the marked letter."_s;
-    row("S0b a word cut short before the question mark", 2, u"Milyenek az új szállodá?"_s, "S0b",
+    row("S0b a word cut short before the question mark", u"Milyen az új szálloda?"_s, u"Milyenek az új szállodá?"_s, "S0b",
         s4(4, missing), 3, 22);
-    row("S0b a word cut short", 3, u"Ezek régi épülete."_s, "S0b", s4(3, missing), 2, 16);
-    row("S0b cut short before a comma", 9, u"Azok az asztalok nagyo, de ezek kicsik."_s, "S0b", s4(4, missing), 3, 21);
-    row("S0b cut short, the comma missing too", 9, u"Azok az asztalok nagyo de ezek kicsik."_s, "S0b",
+    row("S0b a word cut short", u"Ez régi épület."_s, u"Ezek régi épülete."_s, "S0b", s4(3, missing), 2, 16);
+    row("S0b cut short before a comma", u"Az az asztal nagy, de ez kicsi."_s, u"Azok az asztalok nagyo, de ezek kicsik."_s, "S0b", s4(4, missing), 3, 21);
+    row("S0b cut short, the comma missing too", u"Az az asztal nagy, de ez kicsi."_s, u"Azok az asztalok nagyo de ezek kicsik."_s, "S0b",
         s4(4, missing), 3, 21);
-    row("S0 not for a wrong letter at the end", 3, u"Ezek régi épületex."_s, "S0", u"Word 3 is not right yet."_s, 2, 10);
+    row("S0 not for a wrong letter at the end", u"Ez régi épület."_s, u"Ezek régi épületex."_s, "S0", u"Word 3 is not right yet."_s, 2, 10);
 
     // S4: the word drill's rows inside the sentence.
-    row("S4 W10 házok", 8, u"Ezek a házok nem drágák."_s, "S4",
+    row("S4 W10 házok", u"Ez a ház nem drága."_s, u"Ezek a házok nem drágák."_s, "S4",
         s4(3, u"front or back is right, but the linking vowel is not o here."_s), 2, 7);
-    row("S4 W7 férfik", 12, u"Kik azok a magas férfik?"_s, "S4",
+    row("S4 W7 férfik", u"Ki az a magas férfi?"_s, u"Kik azok a magas férfik?"_s, "S4",
         s4(5, u"a linking vowel is missing before the k."_s), 4, 17);
-    row("S4 W7 színűk", 19, u"Milyen színűk a táskák?"_s, "S4",
+    row("S4 W7 színűk", u"Milyen színű a táska?"_s, u"Milyen színűk a táskák?"_s, "S4",
         s4(2, u"a linking vowel is missing before the k."_s), 1, 7);
-    row("S4 W10 orvosak", 6, u"Ti német orvosak vagytok."_s, "S4",
+    row("S4 W10 orvosak", u"Te német orvos vagy."_s, u"Ti német orvosak vagytok."_s, "S4",
         s4(3, u"front or back is right, but the linking vowel is not a here."_s), 2, 9);
-    row("S4 W10 nagyak, before a comma", 9, u"Azok az asztalok nagyak, de ezek kicsik."_s, "S4",
+    row("S4 W10 nagyak, before a comma", u"Az az asztal nagy, de ez kicsi."_s, u"Azok az asztalok nagyak, de ezek kicsik."_s, "S4",
         s4(4, u"front or back is right, but the linking vowel is not a here."_s), 3, 17);
-    row("S4 W10 fotelök, compared with fotelek", 4, u"Azok a fotelök kényelmesek."_s, "S4",
+    row("S4 W10 fotelök, compared with fotelek", u"Az a fotel kényelmes."_s, u"Azok a fotelök kényelmesek."_s, "S4",
         s4(3, u"front or back is right, but the linking vowel is not ö here."_s), 2, 7);
-    row("S4 fotelak is compared with fotelok: no harmony line", 4, u"Azok a fotelak kényelmesek."_s, "S4",
+    row("S4 fotelak is compared with fotelok: no harmony line", u"Az a fotel kényelmes."_s, u"Azok a fotelak kényelmesek."_s, "S4",
         s4(3, u"front or back is right, but the linking vowel is not a here."_s), 2, 7);
-    row("S4 W5 étteremek", 17, u"Az étteremek nem olcsók."_s, "S4",
+    row("S4 W5 étteremek", u"Az étterem nem olcsó."_s, u"Az étteremek nem olcsók."_s, "S4",
         s4(2, u"before the linking vowel of the plural, the e of the last syllable drops out."_s), 1, 3);
-    row("S4 W9 kertok", 15, u"A kertok szépek és nagyok."_s, "S4",
+    row("S4 W9 kertok", u"A kert szép és nagy."_s, u"A kertok szépek és nagyok."_s, "S4",
         s4(2, u"vowel harmony: this word takes a suffix with a front vowel."_s), 1, 2);
-    row("S4 W9 kényelmesok", 4, u"Azok a fotelek kényelmesok."_s, "S4",
+    row("S4 W9 kényelmesok", u"Az a fotel kényelmes."_s, u"Azok a fotelek kényelmesok."_s, "S4",
         s4(4, u"vowel harmony: this word takes a suffix with a front vowel."_s), 3, 15);
-    row("S4 W9 the first word: Ezok", 3, u"Ezok régi épületek."_s, "S4",
+    row("S4 W9 the first word: Ezok", u"Ez régi épület."_s, u"Ezok régi épületek."_s, "S4",
         s4(1, u"vowel harmony: this word takes a suffix with a front vowel."_s), 0, 0);
-    row("S4 W8 Kiek", 1, u"Kiek ezek a lányok?"_s, "S4",
+    row("S4 W8 Kiek", u"Ki ez a lány?"_s, u"Kiek ezek a lányok?"_s, "S4",
         s4(1, u"after this word's final vowel the plural is just -k."_s), 0, 0);
-    row("S4 W3 szobaak", 7, u"A szobaak tiszták és világosak."_s, "S4",
+    row("S4 W3 szobaak", u"A szoba tiszta és világos."_s, u"A szobaak tiszták és világosak."_s, "S4",
         s4(2, u"before a suffix, the word's final a becomes long: á."_s), 1, 2);
-    row("S4 W6 asztlok", 9, u"Azok az asztlok nagyok, de ezek kicsik."_s, "S4",
+    row("S4 W6 asztlok", u"Az az asztal nagy, de ez kicsi."_s, u"Azok az asztlok nagyok, de ezek kicsik."_s, "S4",
         s4(3, u"the word itself stays as it is here: only the suffix is added."_s), 2, 8);
-    row("S4 not for another word with a plural suffix", 8, u"Ezek a kertek nem drágák."_s, "S0",
+    row("S4 not for another word with a plural suffix", u"Ez a ház nem drága."_s, u"Ezek a kertek nem drágák."_s, "S0",
         u"Word 3 is not right yet."_s, 2, 7);
-    row("S4 not for a verb", 11, u"Hol vanok a posták?"_s, "S0", u"Word 2 is not right yet."_s, 1, 4);
+    row("S4 not for a verb", u"Hol van a posta?"_s, u"Hol vanok a posták?"_s, "S0", u"Word 2 is not right yet."_s, 1, 4);
 
     // S5: the verb in another person.
-    row("S5 vagytok for vannak", 11, u"Hol vagytok a posták?"_s, "S5", s5(2, u"ti", u"ők"), 1, 4);
-    row("S5 vagyunk for vannak", 11, u"Hol vagyunk a posták?"_s, "S5", s5(2, u"mi", u"ők"), 1, 4);
-    row("S5 before S3: van for vannak", 11, u"Hol van a posták?"_s, "S5", s5(2, u"ő", u"ők"), 1, 4);
-    row("S5 vagy for vagytok, before the question mark", 14, u"Ti is mérnökök vagy?"_s, "S5", s5(4, u"te", u"ti"),
+    row("S5 vagytok for vannak", u"Hol van a posta?"_s, u"Hol vagytok a posták?"_s, "S5", s5(2, u"ti", u"ők"), 1, 4);
+    row("S5 vagyunk for vannak", u"Hol van a posta?"_s, u"Hol vagyunk a posták?"_s, "S5", s5(2, u"mi", u"ők"), 1, 4);
+    row("S5 before S3: van for vannak", u"Hol van a posta?"_s, u"Hol van a posták?"_s, "S5", s5(2, u"ő", u"ők"), 1, 4);
+    row("S5 vagy for vagytok, before the question mark", u"Te is mérnök vagy?"_s, u"Ti is mérnökök vagy?"_s, "S5", s5(4, u"te", u"ti"),
         3, 15);
-    row("S5 vagyok for vagyunk", 5, u"Mi magyar diákok vagyok."_s, "S5", s5(4, u"én", u"mi"), 3, 17);
-    row("S5 lakik for laknak", 10, u"A tanárok Budapesten lakik."_s, "S5", s5(4, u"ő", u"ők"), 3, 21);
-    row("S5 tanultok for tanulnak", 20, u"A fiúk és a lányok itt tanultok."_s, "S5", s5(7, u"ti", u"ők"), 6, 23);
-    row("S5 not for a form no row knows", 10, u"A tanárok Budapesten lakok."_s, "S0", u"Word 4 is not right yet."_s, 3, 21);
-    row("fotelok is compared with fotelok", 4, u"Azok a fotelok kényelmes."_s, "S3",
+    row("S5 vagyok for vagyunk", u"Én magyar diák vagyok."_s, u"Mi magyar diákok vagyok."_s, "S5", s5(4, u"én", u"mi"), 3, 17);
+    row("S5 lakik for laknak", u"A tanár Budapesten lakik."_s, u"A tanárok Budapesten lakik."_s, "S5", s5(4, u"ő", u"ők"), 3, 21);
+    row("S5 tanultok for tanulnak", u"A fiú és a lány itt tanul."_s, u"A fiúk és a lányok itt tanultok."_s, "S5", s5(7, u"ti", u"ők"), 6, 23);
+    row("S5 not for a form no row knows", u"A tanár Budapesten lakik."_s, u"A tanárok Budapesten lakok."_s, "S0", u"Word 4 is not right yet."_s, 3, 21);
+    row("fotelok is compared with fotelok", u"Az a fotel kényelmes."_s, u"Azok a fotelok kényelmes."_s, "S3",
         still(4), 3, 15);
-    row("fotelek is compared with fotelek", 4, u"Azok a fotelek kényelmes."_s, "S3",
+    row("fotelek is compared with fotelek", u"Az a fotel kényelmes."_s, u"Azok a fotelek kényelmes."_s, "S3",
         still(4), 3, 15);
-    row("fotelók is compared with the bank's plural", 4, u"Azok a fotelók kényelmesek."_s, "S0",
+    row("fotelók is compared with the bank's plural", u"Az a fotel kényelmes."_s, u"Azok a fotelók kényelmesek."_s, "S0",
         u"Word 3 is not right yet."_s, 2, 7);
 
     // An item whose singular has fewer words than its plural: S3 and S3b do not apply.
     QTest::addRow("S3 needs as many words in the singular") << u"Ez ház."_s << QStringList{u"Ezek a házak."_s}
         << QStringList() << QString() << u"Ezek ház házak."_s << "S0" << u"Word 2 is not right yet."_s << 1 << 5;
     // Untidied text with the right words: the place still lies in it.
-    row("S0 the right words with two blanks", 3, u"Ezek  régi épületek."_s, "S0", u"Word 1 is not right yet."_s, 0, 0);
+    row("S0 the right words with two blanks", u"Ez régi épület."_s, u"Ezek  régi épületek."_s, "S0", u"Word 1 is not right yet."_s, 0, 0);
     // clang-format on
 }
 
@@ -1184,15 +1200,18 @@ void tst_diagnosis::ruleNames()
 // S4 and G4 are grouped under their word drill row's name, as the diagnosis gives it.
 void tst_diagnosis::ruleNameOfAWordRuleInsideASentenceOrGap()
 {
-    const auto harmony = diagnoseSentence(sentenceItem(15), u"A kertok szépek és nagyok."_s);
+    const auto harmony =
+        diagnoseSentence(sentenceItem(sentenceIndexOf(u"A kert szép és nagy."_s)), u"A kertok szépek és nagyok."_s);
     QVERIFY(harmony);
     QCOMPARE(harmony->rule, FeedbackCase::S4);
     QCOMPARE(harmony->wordRule, FeedbackCase::W9);
     QCOMPARE(ruleName(*harmony), u"vowel harmony"_s);
-    const auto dropped = diagnoseSentence(sentenceItem(17), u"Az étteremek nem olcsók."_s);
+    const auto dropped =
+        diagnoseSentence(sentenceItem(sentenceIndexOf(u"Az étterem nem olcsó."_s)), u"Az étteremek nem olcsók."_s);
     QVERIFY(dropped);
     QCOMPARE(ruleName(*dropped), u"vowel dropped"_s);
-    const auto person = diagnoseSentence(sentenceItem(11), u"Hol vagytok a posták?"_s);
+    const auto person =
+        diagnoseSentence(sentenceItem(sentenceIndexOf(u"Hol van a posta?"_s)), u"Hol vagytok a posták?"_s);
     QVERIFY(person);
     QCOMPARE(person->wordRule, FeedbackCase::S5);
     QCOMPARE(ruleName(*person), u"person"_s);
