@@ -31,8 +31,9 @@ std::span<QString> WordRun::entries()
 
 void WordRun::prepare(int item)
 {
+    const WordPair* row = wordRow(drill, item);
     if (wordDrill(drill).stemAndSuffix)
-        suffix = wordRow(drill, item)->suffix.toString();
+        suffix = row ? row->suffix.toString() : QString();
     solution = makeSolution(drill, item, tables);
     mark = hintMark(drill, item);
 }

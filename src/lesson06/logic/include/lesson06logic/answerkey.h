@@ -11,7 +11,7 @@ struct WordTables;
 QString ragok(int item);
 
 // The mark shown in front of the word, from its row: "!!", "!" or "?" where the word needs care, else
-// empty. Exercises 3/a and 3/b (drill 2 and 3) have none.
+// empty. Only the drills whose row shows marks (1/a and 1/b) have them.
 QString hintMark(int drill, int item);
 
 // The expected answer of the item at this index: in 1/a the noun's stem followed by its suffix, in 1/b the
@@ -29,7 +29,8 @@ bool isRight(int drill, int item, const QString& typed, const QString& solution)
 // answer after " / " where there is one.
 QString solutionText(int item, const QString& solution, int drill = 0);
 
-// The item of exercise drill at this index as the diagnosis of a wrong answer sees it: the word shown, the
-// expected stem and suffix (in 1/a from its row; in 1/b, 3/a and 3/b the solution split by
-// expectedSuffix), and the accepted answers, the solution and its row's second answer.
+// The item of exercise drill at this index as the diagnosis of a wrong answer sees it: the suffixes the
+// drill asks for, the word shown, the expected stem and suffix (from its row where the drill's answer is
+// the stem and the row's suffix, as in 1/a; else the solution split by expectedSuffix), and the accepted
+// answers, the solution and its row's second answer.
 WordItem wordItem(int drill, int item, const QString& solution);
