@@ -3,7 +3,7 @@
 // The program as the window benchmarks run it: lesson 6, message boxes that close at
 // once (so that a run is not held up by them) and the real chance.
 
-#include "core/random.h"
+#include "engine/random.h"
 #include "lesson06/lesson06.h"
 #include "shell/messages.h"
 #include "shell/module1.h"

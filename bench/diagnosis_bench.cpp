@@ -1,11 +1,11 @@
 // What the diagnosis of a refused answer costs beside the judging it follows: for a word, a sentence and a
 // gap, an answer as a learner types it and one of 1000 characters (what an entry box takes at most). Each
 // pair of lines reads judge, then diagnose, of the same boxes; the diagnosis has 0.1 ms to spare.
-#include "core/answerkey.h"
-#include "core/diagnosis.h"
-#include "core/gaprules.h"
-#include "core/sentencebank.h"
-#include "core/tidying.h"
+#include "engine/gapsearch.h"
+#include "engine/tidying.h"
+#include "hungarian/diagnosis.h"
+#include "lesson06logic/answerkey.h"
+#include "lesson06logic/sentencebank.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,8 +22,11 @@ QString longText()
     return text;
 }
 
-const WordItem szoba{
-    0, QStringLiteral("szoba"), QStringLiteral(u"szobá"), QStringLiteral("k"), {QStringLiteral(u"szobák")}};
+const WordItem szoba{WordSuffixes::Plural,
+                     QStringLiteral("szoba"),
+                     QStringLiteral(u"szobá"),
+                     QStringLiteral("k"),
+                     {QStringLiteral(u"szobák")}};
 
 WordBoxes wordBoxes(int which)
 {
@@ -103,7 +106,7 @@ void judgeGap(benchmark::State& state)
 void diagnoseGapText(benchmark::State& state)
 {
     GapItem item;
-    item.exercise = 5;
+    item.persons = GapPersons::OfRow;
     item.kind = GapKind::VerbForm;
     item.answer = QStringLiteral("reggelizem");
     item.person = QStringLiteral(u"én");

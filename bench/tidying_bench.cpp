@@ -1,6 +1,6 @@
 // The cost of tidying a long pasted text: runs of blanks between words, closed up by spaces, then the
 // capital letter and the final mark, as one press of Next in exercise 4 does.
-#include "core/tidying.h"
+#include "engine/tidying.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 // What the learner waits for inside the program: opening and closing each exercise window, judging one
 // answer in each kind of exercise, and a whole Plus run of exercise 1/a. Runs on the offscreen platform.
 #include "benchprogram.h"
-#include "core/sentencebank.h"
 #include "lesson06/ex06d1.h"
 #include "lesson06/ex06d2.h"
 #include "lesson06/ex06d4.h"
+#include "lesson06logic/sentencebank.h"
 #include "ui/entrybox.h"
 #include "ui/look.h"
 

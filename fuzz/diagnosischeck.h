@@ -3,7 +3,7 @@
 // What every diagnosis must keep, whatever the boxes hold: a line, and a place inside the text of its box
 // that covers whole characters (never past the end, never half a surrogate pair).
 
-#include "core/diagnosis.h"
+#include "hungarian/diagnosis.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // do the typographic quotes that stand for ' and ", every other code unit passes unchanged, and a text
 // keeps its length. Before the first input, every one of the
 // 65536 code units is tried once, and the Char button's help line is checked against the mapping.
-#include "core/accent.h"
+#include "engine/accent.h"
 #include "fuzzinput.h"
 
 #include <QHash>

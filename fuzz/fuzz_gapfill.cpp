@@ -8,14 +8,15 @@
 // first part, text 1) and the gap (text 2, the rest, text 3); otherwise texts 0 and 1 are the two boxes.
 //
 // The diagnosis gives nothing for a right gap and for any other a line and a place inside the box it
-// names. For a plain gap, a picks the exercise (2, 5, 6) and the gap's kind, texts 3 to 6 are the word
-// before the gap, the base form, and the forms of the "mi" person and of exercise 5's other person, and
-// flags bit 4 asks for the "én" or "te" person. Flags bit 5 takes a gap of the banks instead (b picks it
-// among exercise 5's 19 gaps and exercise 6's 60), with text 2 ignored.
-#include "core/gapbanks.h"
-#include "core/gaprules.h"
+// names. For a plain gap, a picks the persons the gap knows (none, the text's, the row's) and the gap's
+// kind, texts 3 to 6 are the word before the gap, the base form, and the forms of the "mi" person and of
+// the row's other person, and flags bit 4 asks for the "én" or "te" person. Flags bit 5 takes a gap of the
+// banks instead (b picks it among exercise 5's 19 gaps and exercise 6's 60), with text 2 ignored.
 #include "diagnosischeck.h"
+#include "engine/gapsearch.h"
 #include "fuzzinput.h"
+#include "lesson06logic/gapbanks.h"
+#include "lesson06logic/gaprules.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -36,7 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(lastGapRight(word, suffix) == expected, what);
 
         GapItem last;
-        last.exercise = 2;
         last.answer = pluralSuffixes()[15].toString();
         last.before = QStringLiteral(u"drága");
         last.wordShown = QStringLiteral(u"nem drága");
@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(isRightAnswer(typed, answer) == expected, what);
 
     GapItem gap;
-    gap.exercise = in.a % 3 == 0 ? 2 : in.a % 3 == 1 ? 5 : 6;
+    gap.persons = static_cast<GapPersons>(in.a % 3);
     gap.answer = answer;
     gap.kind = answer.isEmpty() ? GapKind::StaysEmpty : static_cast<GapKind>((in.a / 3) % 3);
     gap.before = in.text(3);

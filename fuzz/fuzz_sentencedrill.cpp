@@ -9,10 +9,10 @@
 // The diagnosis of an item of the bank, as its row gives it (with its verb's forms) and without the
 // verb's forms, gives nothing for an accepted plural, and for any other sentence, tidied (with and
 // without what the box held before the tidying) or as typed, a line and a place inside it.
-#include "core/sentencebank.h"
-#include "core/tidying.h"
 #include "diagnosischeck.h"
+#include "engine/tidying.h"
 #include "fuzzinput.h"
+#include "lesson06logic/sentencebank.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -1,6 +1,6 @@
 // The tidying of exercise 4, fed arbitrary text: each routine alone, and the whole tidying as the window
 // does it on Next (blanks trimmed at both ends, then spaces, capital, fullstop).
-#include "core/tidying.h"
+#include "engine/tidying.h"
 #include "fuzzinput.h"
 
 namespace {

@@ -8,8 +8,8 @@
 // in order, on whole letters (or words); the description begins with the line; an accepted answer gets
 // nothing underlined and nothing said; an answer that differs letter by letter is said to differ. The
 // summary names every item once, and beyond 20 the shown one counts the ones it leaves out.
-#include "core/runsummary.h"
-#include "core/typedline.h"
+#include "engine/runsummary.h"
+#include "engine/typedline.h"
 #include "fuzzinput.h"
 
 #include <QTextBoundaryFinder>

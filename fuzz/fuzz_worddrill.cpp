@@ -7,11 +7,11 @@
 //
 // The diagnosis of the same boxes gives nothing for an accepted answer, and for any other a line and a
 // place inside the box it names.
-#include "core/answerkey.h"
-#include "core/wordbanks.h"
-#include "core/wordrun.h"
 #include "diagnosischeck.h"
 #include "fuzzinput.h"
+#include "lesson06logic/answerkey.h"
+#include "lesson06logic/wordbanks.h"
+#include "lesson06logic/wordrun.h"
 
 #include <array>
 
@@ -67,9 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(run.typed == joined, what);
 
     WordItem word;
-    word.drill = drill;
+    word.suffixes = wordDrill(drill).suffixes;
     word.shown = tables.shownTable(drill).at(item);
-    word.suffix = drill == 0 ? ragok(item) : expectedSuffix(drill, solution);
+    word.suffix = drill == 0 ? ragok(item) : expectedSuffix(word.suffixes, solution);
     word.stem = drill == 0 ? tables.answerTable(drill).at(item) : solution.chopped(word.suffix.size());
     word.accepted = accepted;
     const auto d = diagnoseWord(word, {wordBox, suffixBox});

@@ -1,5 +1,5 @@
 #include "commandline.h"
-#include "core/random.h"
+#include "engine/random.h"
 #include "lesson06/lesson06.h"
 #include "shell/messages.h"
 #include "shell/module1.h"

@@ -1,6 +1,6 @@
 #include "lesson06/ex06d1.h"
 
-#include "core/answerkey.h"
+#include "lesson06logic/answerkey.h"
 #include "shell/module1.h"
 #include "ui/entrybox.h"
 #include "ui/look.h"
@@ -153,7 +153,7 @@ void ex06d1::showItem()
 {
     const bool shown = session().showing();
     Text1->setText(shown ? words.word(session().run().item) : QString());
-    if (module().drill < 2)
+    if (wordDrill(module().drill).marks)
         Label1->setText(words.mark);
 }
 

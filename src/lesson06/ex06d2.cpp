@@ -1,7 +1,7 @@
 #include "lesson06/ex06d2.h"
 
-#include "core/gapbanks.h"
-#include "core/gaprules.h"
+#include "lesson06logic/gapbanks.h"
+#include "lesson06logic/gaprules.h"
 #include "ui/colours.h"
 #include "ui/entrybox.h"
 #include "ui/look.h"

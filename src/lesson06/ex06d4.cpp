@@ -1,6 +1,6 @@
 #include "lesson06/ex06d4.h"
 
-#include "core/tidying.h"
+#include "engine/tidying.h"
 #include "shell/module1.h"
 #include "ui/entrybox.h"
 #include "ui/look.h"

@@ -1,6 +1,6 @@
 #include "lesson06/ex06d6.h"
 
-#include "core/gapbanks.h"
+#include "lesson06logic/gapbanks.h"
 #include "shell/module1.h"
 #include "ui/colours.h"
 #include "ui/entrybox.h"

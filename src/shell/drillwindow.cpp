@@ -101,7 +101,7 @@ void DrillWindow::startClicked()
     Text3->setText(QString());
     if (result == DrillRun::Drawn::Item)
         showItem();
-    // The Char button of exercise 4 waits for the first Start.
+    // The Char button of the sentence drill waits for the first Start.
     charButton->show();
     Text2->setFocus(Qt::OtherFocusReason);
     showControls();

@@ -1,6 +1,6 @@
 #include "shell/exercisewindow.h"
 
-#include "core/accent.h"
+#include "engine/accent.h"
 #include "shell/module1.h"
 #include "shell/navigation.h"
 #include "ui/entrybox.h"

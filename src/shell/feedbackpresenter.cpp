@@ -1,7 +1,7 @@
 #include "shell/feedbackpresenter.h"
 
-#include "core/runlines.h"
-#include "core/typedline.h"
+#include "engine/runlines.h"
+#include "engine/typedline.h"
 #include "ui/entrybox.h"
 #include "ui/feedbackline.h"
 #include "ui/lineatfocus.h"

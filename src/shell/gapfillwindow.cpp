@@ -3,9 +3,9 @@
 #include "ui/colours.h"
 #include "ui/look.h"
 
-#include "core/blanks.h"
-#include "core/gaprules.h"
-#include "core/runsummary.h"
+#include "engine/blanks.h"
+#include "engine/gapsearch.h"
+#include "engine/runsummary.h"
 #include "shell/feedbackpresenter.h"
 #include "shell/module1.h"
 #include "shell/textpiece.h"

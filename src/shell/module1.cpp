@@ -1,6 +1,6 @@
 #include "shell/module1.h"
 
-#include "core/random.h"
+#include "engine/random.h"
 #include "shell/lesson.h"
 #include "shell/navigation.h"
 

@@ -1,6 +1,6 @@
 #include "ui/entrybox.h"
 
-#include "core/accent.h"
+#include "engine/accent.h"
 #include "ui/lineatfocus.h"
 
 #include <QAbstractTextDocumentLayout>

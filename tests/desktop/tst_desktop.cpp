@@ -3,7 +3,7 @@
 // the offscreen platform of the other tests cannot show: a box hidden behind a window kept on top, a close
 // box, a re-created native window, frames, a main thread that stops answering.
 #include "boxcases.h"
-#include "core/gapbanks.h"
+#include "lesson06logic/gapbanks.h"
 #include "support/sanitizers.h"
 #include "xdesktop.h"
 

@@ -2,7 +2,7 @@
 // sends a close request whatever the window shows; an X window manager holds it back while a modal box is
 // up. Skipped where sway, wtype, wl-clipboard or Qt's Wayland platform are not installed.
 #include "boxcases.h"
-#include "core/gapbanks.h"
+#include "lesson06logic/gapbanks.h"
 #include "swaydesktop.h"
 
 #include <QDir>

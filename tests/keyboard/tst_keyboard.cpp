@@ -1,9 +1,9 @@
 // The program with the keyboard alone: access keys, Tab, typing and Enter take a learner from the main menu
 // through one exercise of each kind and the About window, and every stop of Tab has an accessible name.
-#include "core/sentencebank.h"
 #include "lesson06/ex06d1.h"
 #include "lesson06/ex06d4.h"
 #include "lesson06/lesson06.h"
+#include "lesson06logic/sentencebank.h"
 #include "shell/navigation.h"
 #include "support/learnerinput.h"
 #include "support/testmodule.h"

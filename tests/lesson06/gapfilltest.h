@@ -2,7 +2,7 @@
 
 // Driving a gap-fill window as a learner does, and reading what it paints.
 
-#include "core/blanks.h"
+#include "engine/blanks.h"
 #include "shell/exercisewindow.h"
 #include "shell/navigation.h"
 #include "support/learnerinput.h"

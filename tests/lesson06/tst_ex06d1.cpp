@@ -1,7 +1,7 @@
 // The word-drill window as a learner uses it: Start, typing, Enter, Solution, Plus and the exercise switches.
-#include "core/wordbanks.h"
 #include "lesson06/ex06d1.h"
 #include "lesson06/lesson06.h"
+#include "lesson06logic/wordbanks.h"
 #include "support/learnerinput.h"
 #include "support/testmodule.h"
 #include "ui/entrybox.h"

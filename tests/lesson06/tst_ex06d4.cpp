@@ -1,7 +1,7 @@
 // Exercise 4 as a learner uses it: the tidying on Next with its warnings, runs of both variants, wrong
 // answers, the second answer at index 4, Solution, Plus, Restart and opening the window again.
-#include "core/sentencebank.h"
 #include "lesson06/ex06d4.h"
+#include "lesson06logic/sentencebank.h"
 #include "shell/navigation.h"
 #include "support/learnerinput.h"
 #include "support/testmodule.h"

@@ -1,8 +1,8 @@
 // Exercise 5 as a learner works through it: whole forms over the base forms, endings, the caret, the
 // looks, completion and Restart, and the text as it reads.
-#include "core/gaprules.h"
 #include "gapfilltest.h"
 #include "lesson06/ex06d5.h"
+#include "lesson06logic/gaprules.h"
 
 namespace {
 

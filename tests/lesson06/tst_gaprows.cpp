@@ -1,11 +1,11 @@
 // The rows of the gap-fill exercises against the grammar and against the windows' texts: a gap's kind
 // follows its answer, a plural suffix agrees with the word before it, a verb's form or ending is its base
 // form in the row's person, and the text right before each gap on screen is the row's.
-#include "core/gapbanks.h"
 #include "gapfilltest.h"
 #include "lesson06/ex06d2.h"
 #include "lesson06/ex06d5.h"
 #include "lesson06/ex06d6.h"
+#include "lesson06logic/gapbanks.h"
 #include "support/hungarian.h"
 
 #include <QLabel>

@@ -6,11 +6,11 @@
 // dictionary: this runs only here. Where the dictionary and the lesson part ways, the exception is listed
 // below with why, and with the dictionary's versions that need it (Debian 12's and Debian 13's
 // hunspell-hu differ).
-#include "core/answerkey.h"
-#include "core/diagnosis.h"
-#include "core/gapbanks.h"
-#include "core/sentencebank.h"
-#include "core/wordbanks.h"
+#include "hungarian/diagnosis.h"
+#include "lesson06logic/answerkey.h"
+#include "lesson06logic/gapbanks.h"
+#include "lesson06logic/sentencebank.h"
+#include "lesson06logic/wordbanks.h"
 #include "support/hungarian.h"
 
 #include <QRegularExpression>

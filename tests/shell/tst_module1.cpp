@@ -1,7 +1,7 @@
 // The shared texts, window placement, the accent keys and the drawing helpers.
-#include "core/accent.h"
-#include "core/blanks.h"
-#include "core/random.h"
+#include "engine/accent.h"
+#include "engine/blanks.h"
+#include "engine/random.h"
 #include "lesson06/lesson06.h"
 #include "shell/module1.h"
 #include "support/scriptedrandom.h"

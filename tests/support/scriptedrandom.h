@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/random.h"
+#include "engine/random.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/wordrun.h"
+#include "lesson06logic/wordrun.h"
 #include "shell/drillwindow.h"
 #include "shell/navigation.h"
 

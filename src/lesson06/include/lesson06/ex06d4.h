@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/sentencerun.h"
+#include "lesson06logic/sentencerun.h"
 #include "shell/drillwindow.h"
 
 class QLabel;

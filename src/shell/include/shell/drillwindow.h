@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/diagnosis.h"
-#include "core/drillsession.h"
+#include "engine/drillsession.h"
+#include "hungarian/diagnosis.h"
 #include "shell/exercisewindow.h"
 
 #include <optional>
@@ -16,7 +16,7 @@ class QPushButton;
 // names, Char button and help line, and caption suffix.
 FrameSettings drillFrame();
 
-// The engine of the one-item drills, exercises 1/a to 3/b and 4: Start or Restart draws the first item
+// The engine of the one-item drills, the word drills and the sentence drill: Start or Restart draws the first item
 // of a run, Next judges the answer (a right one is logged and the next item comes, a wrong one brings a
 // beep and msgWrong), Solution shows the expected answer, the end of a run shows msgDone and turns Start
 // into Restart, and Plus switches to the extended variant. The steps' state lives in a DrillSession; the
@@ -74,7 +74,7 @@ protected:
     // of the item on show, for the line that shows typed against right after Solution.
     virtual QString judgedAnswer() const = 0;
     virtual QStringList rightAnswers() const = 0;
-    // Typed against right compares word by word (exercise 4) rather than letter by letter.
+    // Typed against right compares word by word (the sentence drill) rather than letter by letter.
     virtual bool comparesWords() const { return false; }
 
 private:

@@ -24,7 +24,7 @@ struct FrameSettings
         Always, // the help line flips, then the focus goes into the entry box
     };
 
-    QString name; // window name, "ex06d1"
+    QString name; // window name, as the lesson names it
     QColor background;
     QString headingName; // "Label2" or "Label2(0)"
     QString heading;

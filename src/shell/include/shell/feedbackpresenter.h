@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/diagnosis.h"
-#include "core/runsummary.h"
+#include "engine/runsummary.h"
+#include "hungarian/diagnosis.h"
 
 #include <QList>
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/diagnosis.h"
-#include "core/gapfillsession.h"
+#include "engine/gapfillsession.h"
+#include "hungarian/diagnosis.h"
 #include "shell/exercisewindow.h"
 
 #include <QColor>
@@ -48,7 +48,7 @@ struct GapFillSettings
 // How-to paragraph and caption suffix.
 FrameSettings gapFillFrame();
 
-// The gaps of exercises 5 and 6: MS Serif 12, black on pale red (12 pt) at opening and after Restart,
+// The look of a text of verb gaps: MS Serif 12, black on pale red (12 pt) at opening and after Restart,
 // white on red when accepted (14 pt), the caret after the last character.
 GapFillSettings verbGapSettings(int gaps);
 
@@ -73,7 +73,7 @@ struct TextRow
     std::vector<RowElement> elements;
 };
 
-// The engine of exercises 2, 5 and 6: a fixed text with the gaps Text1(0) to Text1(N-1). The learner puts
+// The engine of the gap-fill texts: a fixed text with the gaps Text1(0) to Text1(N-1). The learner puts
 // the focus into a gap (which becomes current), types and presses Enter or Next; a right answer is
 // coloured, locked and counted and the focus moves on to the next open gap, a wrong one brings a beep and
 // msgWrong. Solution shows the current gap's answer; when every gap is accepted, msgDone is shown and
@@ -115,7 +115,7 @@ protected:
     virtual void lockedWith(int /*gap*/) {}
     // The gap as the diagnosis of a wrong answer sees it.
     virtual GapItem gapItem(int gap) const = 0;
-    // The word box judged together with the gap (exercise 2's last gap), or nullptr.
+    // The word box judged together with the gap (a gap that shares a word box), or nullptr.
     virtual EntryBox* wordBoxOf(int /*gap*/) const { return nullptr; }
 
     // The diagnosis shown, if any, and its marks go: the text's progress shows again.
@@ -137,7 +137,7 @@ private:
     std::optional<Diagnosis> diagnose() const;
     // The box a diagnosis of the current gap marks its place in.
     EntryBox* boxOf(const Diagnosis& d) const;
-    // The current gap (with exercise 2's word box before the last gap) as it is judged, and its answer.
+    // The current gap (with the word box it shares, if any) as it is judged, and its answer.
     QString judgedGap() const;
     QString rightGap() const;
 

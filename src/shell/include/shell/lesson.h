@@ -12,9 +12,9 @@ class Module1;
 struct LessonRow
 {
     QString caption;     // the caption of its buttons, with the access key: "&1a"
-    QString number;      // its number as the book writes it: "1/a"
-    int variant = -1;    // the word-drill variant it opens (0 to 3), or -1
-    QString window;      // the window it opens ("ex06d1" for the word-drill variants)
+    QString number;      // its number as the book writes it
+    int variant = -1;    // the word-drill variant it opens (as the lesson numbers them), or -1
+    QString window;      // the window it opens (the word-drill window for a variant)
     QString instruction; // what the learner does, as the menu says it
     QString description; // what the exercise practises, as the menu says it
     QString menuButton;  // the menu's names for the row's button and instruction label
@@ -27,7 +27,7 @@ struct LessonWindow
 {
     using Maker = ExerciseWindow* (*)(Module1&);
 
-    QString name; // "ex06d1"
+    QString name; // the window's name
     Maker make = nullptr;
 };
 
@@ -35,7 +35,7 @@ struct LessonWindow
 // navigation bar, and its windows. The shell knows no exercise but through this.
 struct Lesson
 {
-    QString title; // "6. lecke", the end of the program caption
+    QString title; // the lesson's title as the book writes it, the end of the program caption
     QList<LessonRow> rows;
     QList<LessonWindow> windows;
     // The names of the navigation buttons, declared once for the lesson: for a row, the name its button

@@ -28,9 +28,9 @@ public:
     Module1(const Module1&) = delete;
     Module1& operator=(const Module1&) = delete;
 
-    int drill = 0;  // word-drill variant: 0 = 1/a, 1 = 1/b, 2 = 3/a, 3 = 3/b
+    int drill = 0;  // word-drill variant, as the lesson numbers its word drills (LessonRow::variant)
     int seen = 0;   // 1 once the splash/About window has been closed
-    QString answer; // the learner's sentence while exercise 4 tidies it
+    QString answer; // the learner's sentence while the sentence drill tidies it
     QString crlf;   // carriage return and line feed
     QString title;  // the program caption, with the open exercise window's suffix
     QString msgFullStop;

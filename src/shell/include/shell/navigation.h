@@ -29,13 +29,13 @@ public:
     // Start-up: loads the splash window (Module1 holds crlf from its construction).
     void startUp();
 
-    // Opens the main menu "alap" or a window of the lesson ("ex06d2", "ex06d4", "ex06d5", "ex06d6"; the
-    // word drill "ex06d1" opens in the variant that drill holds), runs shown on it, and then unloads the
+    // Opens the main menu "alap" or a window of the lesson by its name (the lesson's word-drill window
+    // opens in the variant that drill holds), runs shown on it, and then unloads the
     // asker, if any. Returns the new window; nullptr when nothing opened now (also when the opening
     // waits for a box of the asker's).
     QWidget* open(const QString& name, QWidget* asker = nullptr, const std::function<void(QWidget*)>& shown = {});
 
-    // The word-drill opening: drill := variant, show ex06d1, set its variant's button, heading and
+    // The word-drill opening: drill := variant, show the word-drill window, set its variant's button, heading and
     // badge, unload the asker.
     ExerciseWindow* openWordDrill(int variant, QWidget* asker = nullptr);
 
@@ -102,7 +102,7 @@ constexpr int right = 6840 + 600 * (columns - 1) + 615;
 } // namespace NavigationBar
 
 // What the word-drill window does for its opener once it is shown: disable the variant's button, set the
-// heading and, for 3/a and 3/b, show the suffix badge.
+// heading and, for a variant that has one, show the suffix badge.
 class WordDrillOpening
 {
 public:

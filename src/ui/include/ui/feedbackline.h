@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/typedline.h"
+#include "engine/typedline.h"
 
 #include <QLabel>
 #include <QList>
