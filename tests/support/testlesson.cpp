@@ -179,21 +179,22 @@ GapFillSettings gapSettings()
     return g;
 }
 
-RowElement piece(const char16_t* text, int left, int width)
+RowElement piece(const char16_t* text, int left, int width, Qt::Alignment alignment = Qt::AlignLeft)
 {
-    return {RowElement::Piece, -1, left, width, text, Qt::AlignLeft | Qt::AlignVCenter, colours::white};
+    return {RowElement::Piece, -1, left, width, text, alignment | Qt::AlignVCenter, colours::white};
 }
 RowElement gap(int number, int left)
 {
     return {RowElement::Gap, number, left, 615};
 }
 
-// A text of seven rows across the window, a gap in every other row.
+// A text of seven rows across the window, the gaps in the first three; a piece before a gap stands
+// against it.
 // clang-format off
 const TextRow textRows[] = {
-    {1200, {piece(u"Itt vannak a dorap", 360, 3015), gap(0, 3360), piece(u", és ott vannak a fenyet", 3960, 4920)}},
+    {1200, {piece(u"Itt vannak a dorap", 360, 3015, Qt::AlignRight), gap(0, 3360), piece(u", és ott vannak a fenyet", 3960, 4920)}},
     {1680, {gap(1, 360), piece(u". A dorapok nagyok, a fenyetek kicsik.", 960, 7920)}},
-    {2160, {piece(u"Hol vannak a tölgöp", 360, 3015), gap(2, 3360), piece(u"?", 3960, 4920)}},
+    {2160, {piece(u"Hol vannak a tölgöp", 360, 3015, Qt::AlignRight), gap(2, 3360), piece(u"?", 3960, 4920)}},
     {2640, {piece(u"A tölgöpök otthon vannak.", 360, 8520)}},
     {3120, {piece(u"A dorapok bokolnak, a fenyetek piteznek.", 360, 8520)}},
     {3600, {piece(u"A tölgöpök dörölnek.", 360, 8520)}},
