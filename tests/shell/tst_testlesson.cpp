@@ -105,18 +105,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<QString>("heading");
+        QTest::addColumn<bool>("plus");
         QTest::newRow("proba1") << QStringLiteral("proba1") << QStringLiteral(": 1.")
-                                << QStringLiteral("1. Put in the plural suffixes:");
+                                << QStringLiteral("1. Put in the plural suffixes:") << true;
         QTest::newRow("proba2") << QStringLiteral("proba2") << QStringLiteral(": 2.")
-                                << QStringLiteral("2. Put the sentences into the plural:");
+                                << QStringLiteral("2. Put the sentences into the plural:") << false;
         QTest::newRow("proba3") << QStringLiteral("proba3") << QStringLiteral(": 3.")
-                                << QStringLiteral("3. Put in the plural suffixes.");
+                                << QStringLiteral("3. Put in the plural suffixes.") << false;
     }
     void windowsShowTheLesson()
     {
         QFETCH(QString, window);
         QFETCH(QString, suffix);
         QFETCH(QString, heading);
+        QFETCH(bool, plus);
         TestModule t(testLesson());
         auto* w = openActive<ExerciseWindow>(t, window);
         QVERIFY(w);
@@ -128,6 +130,9 @@ private Q_SLOTS:
             QCOMPARE(w->navButtons[r]->text(), QStringLiteral("&%1").arg(r + 1));
             QCOMPARE(w->navButtons[r]->isEnabled(), testLesson().rows[r].window != window);
         }
+        // The sentence drill has no extended variant: neither the Plus note nor its button.
+        QCOMPARE(w->findChild<QPushButton*>(QStringLiteral("Command9")) != nullptr, plus);
+        QCOMPARE(w->findChild<QLabel*>(QStringLiteral("Label5")) != nullptr, plus);
     }
 
     // A drill from Start to Restart: a wrong answer (a beep and msgWrong, the item stays and is logged with

@@ -64,6 +64,7 @@ struct DrillLayout
     const char* suffix;
     std::span<const testlesson::Item> items;
     bool wordDrill;    // the answer is a suffix typed after the word shown, else a whole sentence
+    bool plus;         // the window offers the extended variant (the Plus note and button)
     QRect shownPlace;  // the word or sentence on show
     QRect answerPlace; // the box the answer is typed into
     const char* answerName;
@@ -75,6 +76,7 @@ const DrillLayout wordLayout{"proba1",
                              ": 1.",
                              testlesson::nouns,
                              true,
+                             true,
                              twipsRect(840, 3840, 2295, 495),
                              twipsRect(3120, 3840, 855, 495),
                              "Suffix",
@@ -83,6 +85,7 @@ const DrillLayout sentenceLayout{"proba2",
                                  "2. Put the sentences into the plural:",
                                  ": 2.",
                                  testlesson::sentences,
+                                 false,
                                  false,
                                  twipsRect(600, 3720, 5415, 405),
                                  twipsRect(240, 4200, 6255, 495),
@@ -126,9 +129,13 @@ public:
                                                           : QStringLiteral("Sentence to put into the plural"));
         makeAnswerBox(font, layout.answerPlace, QString::fromLatin1(layout.answerName),
                       QString::fromLatin1(layout.answerDescription));
-        makePlus(uiFont(QStringLiteral("Times New Roman"), 11.25, true), Qt::AlignCenter, QColor(0xDD, 0xFF, 0xDD),
-                 twipsRect(6600, 3720, 2535, 1095), twipsRect(7560, 4800, 735, 495));
-        setTabChain({Text3, Text2, Command2, charButton, Command9});
+        QList<QWidget*> chain{Text3, Text2, Command2, charButton};
+        if (layout.plus) {
+            makePlus(uiFont(QStringLiteral("Times New Roman"), 11.25, true), Qt::AlignCenter, QColor(0xDD, 0xFF, 0xDD),
+                     twipsRect(6600, 3720, 2535, 1095), twipsRect(7560, 4800, 735, 495));
+            chain.append(Command9);
+        }
+        setTabChain(chain);
         finishDrill();
     }
 

@@ -9,9 +9,9 @@
 // A lesson made up for the tests, on made-up Hungarian words: three rows, each with a window of its own
 // on one of the shell's two engines. Row 1, a word drill ("proba1", a DrillWindow): a noun is shown and
 // the learner types its plural suffix. Row 2, a sentence drill ("proba2", the same window on other
-// items): a sentence is shown and the learner types it in the plural. Row 3, a gap text ("proba3", a
-// GapFillWindow): three nouns in a text, each with a gap for its plural suffix. It is handed to Module1
-// as main() hands lesson 6, and every test of the shell that walks the windows runs on both.
+// items, without the extended variant): a sentence is shown and the learner types it in the plural. Row 3, a gap text
+// ("proba3", a GapFillWindow): three nouns in a text, each with a gap for its plural suffix. It is handed to Module1 as
+// main() hands lesson 6, and every test of the shell that walks the windows runs on both.
 const Lesson& testLesson();
 
 namespace testlesson {
@@ -24,7 +24,7 @@ struct Item
 };
 
 // The word drill's nouns and their plural suffixes; a run of the normal variant draws from the first
-// three, one of Plus from all five.
+// three, one of Plus from all five. The sentence drill draws from its first three.
 inline constexpr std::array<Item, 5> nouns{{
     {u"dorap", u"ok"},
     {u"fenyet", u"ek"},
