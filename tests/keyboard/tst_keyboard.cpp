@@ -331,6 +331,7 @@ private Q_SLOTS:
     // enabled; on another button Enter presses that button. Nothing is typed.
     void enterPressesTheDefaultButton_data()
     {
+        QTest::addColumn<QString>("lesson");
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("started");
         QTest::addColumn<QString>("control");
@@ -338,7 +339,9 @@ private Q_SLOTS:
         const QStringList next{QStringLiteral("Command2")};
         auto row = [](const char* tag, const char* window, bool started, const char* control,
                       const QStringList& pressed) {
-            QTest::newRow(tag) << QString::fromLatin1(window) << started << QString::fromLatin1(control) << pressed;
+            const QString name = QString::fromLatin1(window);
+            const QString lesson = lessonNames()[name.startsWith(QLatin1String("proba")) ? 1 : 0];
+            QTest::newRow(tag) << lesson << name << started << QString::fromLatin1(control) << pressed;
         };
         row("word box", "ex06d1", true, "Text1", next);
         row("suffix box", "ex06d1", true, "Text2", next);
@@ -357,14 +360,24 @@ private Q_SLOTS:
         row("before Start: word drill log", "ex06d1", false, "Text3", {});
         row("before Start: person selector", "ex06d6", false, "Karin", {});
         row("before Start: gap", "ex06d2", false, "Text1(0)", {});
+        // The test lesson's windows, on the same engines.
+        row("test lesson: suffix box", "proba1", true, "Text2", next);
+        row("test lesson: log", "proba1", true, "Text3", next);
+        row("test lesson: Char button", "proba2", true, "Command11", {QStringLiteral("Command11")});
+        row("test lesson: sentence box", "proba2", true, "Text2", next);
+        row("test lesson: gap", "proba3", true, "Text1(2)", next);
+        row("test lesson: Solution", "proba3", true, "Command4", {QStringLiteral("Command4")});
+        row("test lesson, before Start: suffix box", "proba1", false, "Text2", {});
+        row("test lesson, before Start: gap", "proba3", false, "Text1(0)", {});
     }
     void enterPressesTheDefaultButton()
     {
+        QFETCH(QString, lesson);
         QFETCH(QString, window);
         QFETCH(bool, started);
         QFETCH(QString, control);
         QFETCH(QStringList, pressed);
-        TestModule t;
+        TestModule t(lessonNamed(lesson));
         QWidget* w = exerciseFromMenu(t, window);
         QVERIFY(w);
         if (started) {
