@@ -135,6 +135,23 @@ private Q_SLOTS:
         QCOMPARE(w->findChild<QLabel*>(QStringLiteral("Label5")) != nullptr, plus);
     }
 
+    // Row 1 is the lesson's word drill, in variant 0: the menu opens it through the word-drill opening,
+    // which sets drill, and its own button is disabled because it runs that variant.
+    void wordDrillOpensInItsVariant()
+    {
+        QCOMPARE(testLesson().wordDrill(), testLesson().window(QStringLiteral("proba1")));
+        TestModule t(testLesson());
+        t.m.drill = 3;
+        QWidget* menu = t.m.navigation().open(QStringLiteral("alap"));
+        QVERIFY(menu);
+        auto* w = qobject_cast<ExerciseWindow*>(t.m.navigation().openExercise(0, menu));
+        QVERIFY(w);
+        QCOMPARE(w->objectName(), QStringLiteral("proba1"));
+        QCOMPARE(t.m.drill, 0);
+        QVERIFY(!w->navButtons[0]->isEnabled());
+        QVERIFY(w->navButtons[1]->isEnabled() && w->navButtons[2]->isEnabled());
+    }
+
     // A drill from Start to Restart: a wrong answer (a beep and msgWrong, the item stays and is logged with
     // "*" once it is answered right), Solution, then the right answer to every item the run draws.
     void drillRunsToItsEnd_data()

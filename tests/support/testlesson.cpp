@@ -255,7 +255,8 @@ Lesson build()
     Lesson lesson;
     lesson.title = QStringLiteral(u"Próbalecke");
     lesson.rows = {
-        {QStringLiteral("&1"), QStringLiteral("1"), -1, QStringLiteral("proba1"),
+        // The word drill, in its one variant.
+        {QStringLiteral("&1"), QStringLiteral("1"), 0, QStringLiteral("proba1"),
          QStringLiteral("Put in the plural suffixes."), QStringLiteral("(Plural forms of made-up nouns.)"),
          QStringLiteral("AniButton1"), QStringLiteral("Label1"), false},
         // The instruction of this row opens its exercise too.

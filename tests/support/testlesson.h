@@ -7,8 +7,9 @@
 #include <array>
 
 // A lesson made up for the tests, on made-up Hungarian words: three rows, each with a window of its own
-// on one of the shell's two engines. Row 1, a word drill ("proba1", a DrillWindow): a noun is shown and
-// the learner types its plural suffix. Row 2, a sentence drill ("proba2", the same window on other
+// on one of the shell's two engines. Row 1, a word drill ("proba1", a DrillWindow, the lesson's word
+// drill of a single variant, 0, opened as lesson 6's 1/a is): a noun is shown and the learner types its
+// plural suffix. Row 2, a sentence drill ("proba2", the same window on other
 // items, without the extended variant): a sentence is shown and the learner types it in the plural. Row 3, a gap text
 // ("proba3", a GapFillWindow): three nouns in a text, each with a gap for its plural suffix. It is handed to Module1 as
 // main() hands lesson 6, and every test of the shell that walks the windows runs on both.
