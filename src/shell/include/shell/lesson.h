@@ -13,7 +13,7 @@ struct LessonRow
 {
     QString caption;     // the caption of its buttons, with the access key: "&1a"
     QString number;      // its number as the book writes it: "1/a"
-    int variant = -1;    // the word-drill variant it opens (0 to 3), or -1
+    int variant = -1;    // the word-drill variant it opens (0 upwards; lesson 6's 1/a to 3/b are 0 to 3), or -1
     QString window;      // the window it opens ("ex06d1" for the word-drill variants)
     QString instruction; // what the learner does, as the menu says it
     QString description; // what the exercise practises, as the menu says it
