@@ -77,7 +77,8 @@ void DrillWindow::finishDrill()
     connect(Command1, &QPushButton::clicked, this, &DrillWindow::startClicked);
     connect(Command2, &QPushButton::clicked, this, &DrillWindow::nextClicked);
     connect(Command4, &QPushButton::clicked, this, &DrillWindow::solutionClicked);
-    connect(Command9, &QPushButton::clicked, this, &DrillWindow::plusClicked);
+    if (Command9)
+        connect(Command9, &QPushButton::clicked, this, &DrillWindow::plusClicked);
     finishLayout();
 }
 
@@ -85,9 +86,13 @@ void DrillWindow::showControls()
 {
     const DrillControls& c = steps.controls();
     Command1->setText(c.restart ? QStringLiteral("&Restart") : QStringLiteral("&Start"));
-    Label5->setVisible(c.plusShown);
-    Command9->setVisible(c.plusShown);
-    Command9->setEnabled(c.plusEnabled);
+    // A drill without an extended variant has neither.
+    if (Label5)
+        Label5->setVisible(c.plusShown);
+    if (Command9) {
+        Command9->setVisible(c.plusShown);
+        Command9->setEnabled(c.plusEnabled);
+    }
     Command2->setEnabled(c.answering);
     Command4->setEnabled(c.answering);
     // Start last: the focus has been moved off it by then where it is disabled.

@@ -61,11 +61,9 @@ ExerciseWindow::ExerciseWindow(Module1& module, FrameSettings settings)
         place(button, NavigationBar::place(i));
         connect(button, &QPushButton::clicked, this, [this, i] { navigate(i); });
         button->setAccessibleDescription(QStringLiteral("Go to exercise ") + row.number);
-        // The window's own exercise has no action; the word drill disables the variant it runs.
-        if (row.window == s.name && row.variant < 0)
-            button->setEnabled(false);
         navButtons.append(button);
     }
+    enableOwnRows();
 
     Label2 = makeLabel(area, s.headingName, s.heading, uiFont(QStringLiteral("Arial"), 12, true));
     place(Label2, s.headingPlace);
@@ -244,10 +242,22 @@ void ExerciseWindow::navigate(int index)
     const LessonRow& row = exercises().at(index);
     // The window's own exercise goes nowhere; the word drill changes its variant in place; every other
     // move opens the exercise's window.
-    if (row.window != s.name)
+    if (row.window != s.name) {
         m.navigation().openExercise(index, this);
-    else if (row.variant >= 0)
+    } else if (row.variant >= 0) {
         switchVariant(row.variant);
+        enableOwnRows();
+    }
+}
+
+void ExerciseWindow::enableOwnRows()
+{
+    // The window's own exercise has no action: its rows are disabled, and of the word drill's variants the
+    // one that drill holds, the one it runs.
+    const QList<LessonRow>& rows = exercises();
+    for (int i = 0; i < rows.size(); ++i)
+        if (rows[i].window == s.name)
+            navButtons[i]->setEnabled(rows[i].variant >= 0 && rows[i].variant != m.drill);
 }
 
 void ExerciseWindow::charClicked()

@@ -6,6 +6,7 @@
 #include "lesson06logic/sentencebank.h"
 #include "shell/navigation.h"
 #include "support/learnerinput.h"
+#include "support/testlesson.h"
 #include "support/testmodule.h"
 #include "ui/entrybox.h"
 
@@ -249,6 +250,46 @@ private Q_SLOTS:
         QVERIFY(arrived(QStringLiteral("alap")));
     }
 
+    // The test lesson by the keyboard alone: the access keys of its own captions open its rows from the
+    // menu and from a window's navigation bar; Start, typing and Enter run its gap text and its word drill.
+    void testLesson()
+    {
+        TestModule t(::testLesson());
+        QVERIFY(mainMenu(t));
+        LUMBO_CHECKED(alt('3'));
+        QWidget* gaps = arrived(QStringLiteral("proba3"));
+        QVERIFY(gaps);
+        LUMBO_CHECKED(alt('s'));
+        QCOMPARE(focusName(), QStringLiteral("Text1(0)"));
+        LUMBO_CHECKED(type(QStringLiteral("ok")));
+        LUMBO_CHECKED(key(Qt::Key_Return));
+        QCOMPARE(focusName(), QStringLiteral("Text1(1)"));
+        QCOMPARE(t.messages.events(), QStringList());
+
+        QPointer<QWidget> gone = gaps;
+        LUMBO_CHECKED(alt('1'));
+        QWidget* words = arrived(QStringLiteral("proba1"));
+        QVERIFY(words);
+        QTRY_VERIFY(gone.isNull());
+        QCOMPARE(focusName(), QStringLiteral("Command1"));
+        LUMBO_CHECKED(key(Qt::Key_Return)); // Start
+        QCOMPARE(focusName(), QStringLiteral("Text2"));
+        const QString word = child<QLabel>(words, QStringLiteral("Label3"))->text();
+        QString suffix;
+        for (const testlesson::Item& noun : testlesson::nouns)
+            if (QString::fromUtf16(noun.shown) == word)
+                suffix = QString::fromUtf16(noun.answer);
+        QVERIFY2(!suffix.isEmpty(), qPrintable(word));
+        LUMBO_CHECKED(type(suffix));
+        LUMBO_CHECKED(key(Qt::Key_Return));
+        QCOMPARE(t.messages.events(), QStringList());
+        QCOMPARE(child<EntryBox>(words, QStringLiteral("Text3"))->text(), word + suffix + QStringLiteral("; "));
+
+        LUMBO_CHECKED(alt('e'));
+        QVERIFY(arrived(QStringLiteral("alap")));
+        QCOMPARE(focusName(), QStringLiteral("Command1")); // End
+    }
+
     // Exercise 6: the person chosen with the arrow keys and through the opened list, then a gap answered
     // for that person.
     void personSelector()
@@ -290,6 +331,7 @@ private Q_SLOTS:
     // enabled; on another button Enter presses that button. Nothing is typed.
     void enterPressesTheDefaultButton_data()
     {
+        QTest::addColumn<QString>("lesson");
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("started");
         QTest::addColumn<QString>("control");
@@ -297,7 +339,9 @@ private Q_SLOTS:
         const QStringList next{QStringLiteral("Command2")};
         auto row = [](const char* tag, const char* window, bool started, const char* control,
                       const QStringList& pressed) {
-            QTest::newRow(tag) << QString::fromLatin1(window) << started << QString::fromLatin1(control) << pressed;
+            const QString name = QString::fromLatin1(window);
+            const QString lesson = lessonNames()[name.startsWith(QLatin1String("proba")) ? 1 : 0];
+            QTest::newRow(tag) << lesson << name << started << QString::fromLatin1(control) << pressed;
         };
         row("word box", "ex06d1", true, "Text1", next);
         row("suffix box", "ex06d1", true, "Text2", next);
@@ -316,14 +360,24 @@ private Q_SLOTS:
         row("before Start: word drill log", "ex06d1", false, "Text3", {});
         row("before Start: person selector", "ex06d6", false, "Karin", {});
         row("before Start: gap", "ex06d2", false, "Text1(0)", {});
+        // The test lesson's windows, on the same engines.
+        row("test lesson: suffix box", "proba1", true, "Text2", next);
+        row("test lesson: log", "proba1", true, "Text3", next);
+        row("test lesson: Char button", "proba2", true, "Command11", {QStringLiteral("Command11")});
+        row("test lesson: sentence box", "proba2", true, "Text2", next);
+        row("test lesson: gap", "proba3", true, "Text1(2)", next);
+        row("test lesson: Solution", "proba3", true, "Command4", {QStringLiteral("Command4")});
+        row("test lesson, before Start: suffix box", "proba1", false, "Text2", {});
+        row("test lesson, before Start: gap", "proba3", false, "Text1(0)", {});
     }
     void enterPressesTheDefaultButton()
     {
+        QFETCH(QString, lesson);
         QFETCH(QString, window);
         QFETCH(bool, started);
         QFETCH(QString, control);
         QFETCH(QStringList, pressed);
-        TestModule t;
+        TestModule t(lessonNamed(lesson));
         QWidget* w = exerciseFromMenu(t, window);
         QVERIFY(w);
         if (started) {
@@ -486,6 +540,7 @@ private Q_SLOTS:
     // stop has an accessible name. Taken while the exercise runs, so that Next and Solution take part.
     void tabOrder_data()
     {
+        QTest::addColumn<QString>("lesson");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("order");
 
@@ -500,8 +555,7 @@ private Q_SLOTS:
         };
         // The navigation bar in the lesson's order, but for the window's own button (in the word drill
         // the running variant's, 1/a), which is disabled.
-        auto navigation = [](const QString& window) {
-            const Lesson& lesson = lesson06();
+        auto navigation = [](const Lesson& lesson, const QString& window) {
             QStringList out;
             for (int r = 0; r < lesson.count(); ++r) {
                 const LessonRow& row = lesson.rows[r];
@@ -510,38 +564,54 @@ private Q_SLOTS:
             }
             return out;
         };
-        // What each window adds after its navigation bar. Every window of the lesson takes part: one
-        // without its own order here fails.
-        const QMap<QString, QStringList> own{
-            {QStringLiteral("ex06d1"), {"Text3", "Text1", "Text2", "Command2", "Command11"}},
-            {QStringLiteral("ex06d4"), {"Text2", "Text3", "Command11", "Command2"}},
-            {QStringLiteral("ex06d2"),
-             names(QStringLiteral("Text1(%1)"), 0, 15) + QStringList{"Text2", "Command2", "Command10"}},
-            {QStringLiteral("ex06d5"),
-             names(QStringLiteral("Text1(%1)"), 0, 18) + QStringList{"Command2", "Command10"}},
-            {QStringLiteral("ex06d6"), QStringList{"Karin"} + names(QStringLiteral("Text1(%1)"), 0, 9)
-                                           + names(QStringLiteral("Text2(%1)"), 0, 14)
-                                           + QStringList{"Command2", "Command10"}},
+        // What each window adds after its navigation bar, and whether it is a drill. Every window of a
+        // lesson takes part: one without its own order here fails.
+        struct Own
+        {
+            bool drill;
+            QStringList order;
         };
-        for (const LessonWindow& window : lesson06().windows) {
-            const bool drill = window.name == QLatin1String("ex06d1") || window.name == QLatin1String("ex06d4");
-            QTest::newRow(qPrintable(window.name))
-                << window.name << (drill ? running : top) + navigation(window.name) + own.value(window.name);
+        // Plus, after Char, is disabled while a run is on.
+        const QStringList testDrill{"Text3", "Text2", "Command2", "Command11"};
+        const QMap<QString, Own> own{
+            {QStringLiteral("ex06d1"), {true, {"Text3", "Text1", "Text2", "Command2", "Command11"}}},
+            {QStringLiteral("ex06d4"), {true, {"Text2", "Text3", "Command11", "Command2"}}},
+            {QStringLiteral("ex06d2"),
+             {false, names(QStringLiteral("Text1(%1)"), 0, 15) + QStringList{"Text2", "Command2", "Command10"}}},
+            {QStringLiteral("ex06d5"),
+             {false, names(QStringLiteral("Text1(%1)"), 0, 18) + QStringList{"Command2", "Command10"}}},
+            {QStringLiteral("ex06d6"),
+             {false, QStringList{"Karin"} + names(QStringLiteral("Text1(%1)"), 0, 9)
+                         + names(QStringLiteral("Text2(%1)"), 0, 14) + QStringList{"Command2", "Command10"}}},
+            {QStringLiteral("proba1"), {true, testDrill}},
+            {QStringLiteral("proba2"), {true, testDrill}},
+            {QStringLiteral("proba3"),
+             {false, names(QStringLiteral("Text1(%1)"), 0, 2) + QStringList{"Command2", "Command10"}}},
+        };
+        for (const QString& name : lessonNames()) {
+            const Lesson& lesson = lessonNamed(name);
+            for (const LessonWindow& window : lesson.windows) {
+                const Own o = own.value(window.name);
+                QTest::newRow(qPrintable(window.name))
+                    << name << window.name << (o.drill ? running : top) + navigation(lesson, window.name) + o.order;
+            }
+            // The menu: each row's button, and the instruction that opens its exercise; End last.
+            QStringList menu;
+            for (const LessonRow& row : lesson.rows) {
+                menu.append(row.menuButton);
+                if (row.labelOpens)
+                    menu.append(row.menuLabel);
+            }
+            QTest::addRow("alap, %s", qPrintable(name))
+                << name << QStringLiteral("alap") << menu + QStringList{QStringLiteral("Command1")};
         }
-        // The menu: each row's button, and the instruction that opens its exercise; End last.
-        QStringList menu;
-        for (const LessonRow& row : lesson06().rows) {
-            menu.append(row.menuButton);
-            if (row.labelOpens)
-                menu.append(row.menuLabel);
-        }
-        QTest::newRow("alap") << QStringLiteral("alap") << menu + QStringList{QStringLiteral("Command1")};
     }
     void tabOrder()
     {
+        QFETCH(QString, lesson);
         QFETCH(QString, window);
         QFETCH(QStringList, order);
-        TestModule t;
+        TestModule t(lessonNamed(lesson));
         QWidget* menu = mainMenu(t);
         QVERIFY(menu);
         QWidget* w = menu;

@@ -1,12 +1,14 @@
-// The navigation bar for lessons of any number of rows: lesson 6's windows and main menu in lessons of 1,
-// 8, 9 and 13 rows (lesson 6's rows over and over). The bar keeps its four columns and wraps into more rows; the
-// window keeps its width and grows in height by a row of the bar for each row after the second; no
-// control overlaps another or reaches out of the window, and no band across the window or down its body
-// is left empty. Lesson 6 itself is the lesson of 8 rows.
+// The navigation bar for lessons of any number of rows: the windows of lesson 6 and of the test lesson, and
+// the main menu, in lessons of 1, 8, 9 and 13 rows (a lesson's rows over and over). The bar keeps its four
+// columns and wraps into more rows; the window keeps its width and grows in height by a row of the bar for
+// each row after the second; no control overlaps another or reaches out of the window, and no band across
+// the window or down its body is left empty. Lesson 6 itself is the lesson of 8 rows; the lesson of 9 is
+// the one a ninth exercise makes.
 #include "lesson06/lesson06.h"
 #include "shell/exercisewindow.h"
 #include "shell/lesson.h"
 #include "shell/navigation.h"
+#include "support/testlesson.h"
 #include "support/testmodule.h"
 #include "ui/twips.h"
 
@@ -19,16 +21,17 @@
 
 namespace {
 
-// Lesson 6 with count rows: its rows over and over, the navigation names of those it has.
-Lesson lessonOf(int count)
+// A lesson (lesson 6 unless another is given) with count rows: its rows over and over, the navigation
+// names of those it has.
+Lesson lessonOf(int count, const Lesson& base = lesson06())
 {
-    Lesson lesson = lesson06();
+    Lesson lesson = base;
     lesson.rows.clear();
     lesson.navNames.clear();
     for (int r = 0; r < count; ++r) {
-        lesson.rows.append(lesson06().rows[r % lesson06().count()]);
-        if (r < lesson06().navNames.size())
-            lesson.navNames.append(lesson06().navNames[r]);
+        lesson.rows.append(base.rows[r % base.count()]);
+        if (r < base.navNames.size())
+            lesson.navNames.append(base.navNames[r]);
     }
     return lesson;
 }
@@ -120,32 +123,39 @@ private Q_SLOTS:
     void initTestCase()
     {
         prepareApplication();
-        // Lesson 6's window sizes, which every other lesson's windows start from.
-        QStringList names{QStringLiteral("alap")};
-        for (const LessonWindow& window : lesson06().windows)
-            names << window.name;
-        for (const QString& name : names) {
-            TestModule t;
-            QWidget* w = t.m.navigation().open(name);
-            QVERIFY(w);
-            lessonSizes[name] = w->size();
+        // The window sizes in the lessons themselves (8 rows and 3, two rows of the bar at most), which
+        // the windows of longer lessons start from.
+        for (const QString& lesson : lessonNames()) {
+            QStringList names{QStringLiteral("alap")};
+            for (const LessonWindow& window : lessonNamed(lesson).windows)
+                names << window.name;
+            for (const QString& name : names) {
+                TestModule t(lessonNamed(lesson));
+                QWidget* w = t.m.navigation().open(name);
+                QVERIFY(w);
+                if (name != QLatin1String("alap") || !lessonSizes.contains(name))
+                    lessonSizes[name] = w->size();
+            }
         }
     }
     void cleanup() { closeAllWindows(); }
 
     void windowsOfEveryLength_data()
     {
+        QTest::addColumn<QString>("base");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("window");
-        for (int count : rowCounts)
-            for (const LessonWindow& window : lesson06().windows)
-                QTest::addRow("%d rows, %s", count, qPrintable(window.name)) << count << window.name;
+        for (const QString& base : lessonNames())
+            for (int count : rowCounts)
+                for (const LessonWindow& window : lessonNamed(base).windows)
+                    QTest::addRow("%d rows, %s", count, qPrintable(window.name)) << base << count << window.name;
     }
     void windowsOfEveryLength()
     {
+        QFETCH(QString, base);
         QFETCH(int, count);
         QFETCH(QString, window);
-        const Lesson lesson = lessonOf(count);
+        const Lesson lesson = lessonOf(count, lessonNamed(base));
         TestModule t(lesson);
         auto* w = qobject_cast<ExerciseWindow*>(t.m.navigation().open(window));
         QVERIFY(w);

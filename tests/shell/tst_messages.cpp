@@ -109,26 +109,35 @@ private Q_SLOTS:
     // verdicts, each box of a row.
     void everyBoxNamesItsWindow_data()
     {
+        QTest::addColumn<QString>("lesson");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("action");
         QTest::addColumn<int>("boxes");
-        QTest::newRow("menu How to") << QStringLiteral("alap") << QStringLiteral("how") << 1;
-        QTest::newRow("About message") << QStringLiteral("sobre") << QStringLiteral("about") << 1;
-        for (const LessonWindow& w : lesson06().windows) {
-            QTest::addRow("%s How to", qPrintable(w.name)) << w.name << QStringLiteral("how") << 1;
-            QTest::addRow("%s Solution", qPrintable(w.name)) << w.name << QStringLiteral("solution") << 1;
+        const QString six = lessonNames()[0];
+        const QString test = lessonNames()[1];
+        QTest::newRow("menu How to") << six << QStringLiteral("alap") << QStringLiteral("how") << 1;
+        QTest::newRow("About message") << six << QStringLiteral("sobre") << QStringLiteral("about") << 1;
+        for (const QString& lesson : lessonNames()) {
+            for (const LessonWindow& w : lessonNamed(lesson).windows) {
+                QTest::addRow("%s How to", qPrintable(w.name)) << lesson << w.name << QStringLiteral("how") << 1;
+                QTest::addRow("%s Solution", qPrintable(w.name)) << lesson << w.name << QStringLiteral("solution") << 1;
+            }
         }
         // Lower case, no full stop and wrong: capital warning, full-stop warning, verdict.
-        QTest::newRow("ex06d4 three boxes of one Next") << QStringLiteral("ex06d4") << QStringLiteral("next") << 3;
-        QTest::newRow("ex06d1 wrong answer") << QStringLiteral("ex06d1") << QStringLiteral("next") << 1;
-        QTest::newRow("ex06d5 wrong gap") << QStringLiteral("ex06d5") << QStringLiteral("next") << 1;
+        QTest::newRow("ex06d4 three boxes of one Next")
+            << six << QStringLiteral("ex06d4") << QStringLiteral("next") << 3;
+        QTest::newRow("ex06d1 wrong answer") << six << QStringLiteral("ex06d1") << QStringLiteral("next") << 1;
+        QTest::newRow("ex06d5 wrong gap") << six << QStringLiteral("ex06d5") << QStringLiteral("next") << 1;
+        QTest::newRow("proba2 wrong sentence") << test << QStringLiteral("proba2") << QStringLiteral("next") << 1;
+        QTest::newRow("proba3 wrong gap") << test << QStringLiteral("proba3") << QStringLiteral("next") << 1;
     }
     void everyBoxNamesItsWindow()
     {
+        QFETCH(QString, lesson);
         QFETCH(QString, window);
         QFETCH(QString, action);
         QFETCH(int, boxes);
-        TestModule t;
+        TestModule t(lessonNamed(lesson));
         QWidget* asker = nullptr;
         if (window == QLatin1String("sobre")) {
             t.m.seen = 1;

@@ -1,8 +1,10 @@
-// Moving between windows: every exercise window's navigation bar, Close, On Top and How to.
+// Moving between windows: every exercise window's navigation bar, Close, On Top and How to, in lesson 6
+// and in the test lesson (the rows with a lesson column).
 #include "lesson06/ex06d1.h"
 #include "lesson06/lesson06.h"
 #include "shell/exercisewindow.h"
 #include "shell/navigation.h"
+#include "support/testlesson.h"
 #include "support/testmodule.h"
 #include "ui/entrybox.h"
 #include "ui/twips.h"
@@ -15,13 +17,36 @@
 
 namespace {
 
-// The windows of the lesson.
-const QStringList exerciseWindows = [] {
+// The windows of a lesson.
+QStringList windowsOf(const Lesson& lesson)
+{
     QStringList out;
-    for (const LessonWindow& window : lesson06().windows)
+    for (const LessonWindow& window : lesson.windows)
         out.append(window.name);
     return out;
-}();
+}
+const QStringList exerciseWindows = windowsOf(lesson06());
+
+// The windows whose drill keeps a log of the right answers.
+const QStringList windowsWithLog{QStringLiteral("ex06d1"), QStringLiteral("ex06d4"), QStringLiteral("proba1"),
+                                 QStringLiteral("proba2")};
+
+// The program caption of a lesson, before any window adds its suffix.
+QString plainTitleOf(const Lesson& lesson)
+{
+    return QStringLiteral(u"  Lumbó!  ---  ") + lesson.title;
+}
+
+// The rows whose navigation buttons a window of the lesson disables: its own, and of the word drill's
+// rows the variant that drill runs.
+QList<int> ownRows(const Lesson& lesson, const QString& window, int drill)
+{
+    QList<int> out;
+    for (int r = 0; r < lesson.count(); ++r)
+        if (lesson.rows[r].window == window && (lesson.rows[r].variant < 0 || lesson.rows[r].variant == drill))
+            out.append(r);
+    return out;
+}
 const QStringList captions{QStringLiteral("&1a"), QStringLiteral("1&b"), QStringLiteral("&2"), QStringLiteral("3&a"),
                            QStringLiteral("&3b"), QStringLiteral("&4"),  QStringLiteral("&5"), QStringLiteral("&6")};
 const QString plainTitle = QStringLiteral(u"  Lumbó!  ---  6. lecke");
@@ -139,6 +164,60 @@ private Q_SLOTS:
         QCOMPARE(windowCount(QStringLiteral("alap")), 0);
     }
 
+    // Every button of every window's navigation bar, in both lessons: it opens its row's window (the word
+    // drill's variants switch in place), which disables the buttons of its own rows, names each button as
+    // the lesson says and carries the lesson's caption.
+    void everyButtonOpensItsRow_data()
+    {
+        QTest::addColumn<QString>("lesson");
+        QTest::addColumn<QString>("origin");
+        QTest::addColumn<int>("row");
+        for (const QString& name : lessonNames()) {
+            const Lesson& lesson = lessonNamed(name);
+            for (const QString& origin : windowsOf(lesson))
+                for (int r = 0; r < lesson.count(); ++r)
+                    if (!ownRows(lesson, origin, 0).contains(r))
+                        QTest::addRow("%s, %s, row %d", qPrintable(name), qPrintable(origin), r + 1)
+                            << name << origin << r;
+        }
+    }
+    void everyButtonOpensItsRow()
+    {
+        QFETCH(QString, lesson);
+        QFETCH(QString, origin);
+        QFETCH(int, row);
+        const Lesson& l = lessonNamed(lesson);
+        TestModule t(l);
+        ExerciseWindow* from = openFresh(t, origin);
+        QVERIFY(from);
+        QPointer<ExerciseWindow> old = from;
+        QCOMPARE(from->navButtons.size(), l.count());
+        QVERIFY(from->navButtons[row]->isEnabled());
+        QTest::mouseClick(from->navButtons[row], Qt::LeftButton);
+
+        const LessonRow& target = l.rows[row];
+        auto* to = qobject_cast<ExerciseWindow*>(openWindow(target.window));
+        QVERIFY(to);
+        if (target.window == origin)
+            QCOMPARE(to, from);
+        else
+            QTRY_VERIFY(old.isNull());
+        if (target.variant >= 0)
+            QCOMPARE(t.m.drill, target.variant);
+        QVERIFY(to->windowTitle().startsWith(plainTitleOf(l)));
+        QCOMPARE(t.m.title, to->windowTitle());
+        QList<int> disabled;
+        for (int r = 0; r < to->navButtons.size(); ++r) {
+            QCOMPARE(to->navButtons[r]->text(), l.rows[r].caption);
+            QCOMPARE(to->navButtons[r]->objectName(), l.navName(r, target.window));
+            if (!to->navButtons[r]->isEnabled())
+                disabled.append(r);
+        }
+        QCOMPARE(disabled, ownRows(l, target.window, t.m.drill));
+        QVERIFY(Module1::isTopMost(to));
+        QCOMPARE(windowCount(QStringLiteral("alap")), 0);
+    }
+
     // A navigation asked while a box of the asking window's own is open waits for the box, so that the
     // window is not deleted under it; then it runs.
     void navigationFromABoxWaits_data()
@@ -233,35 +312,54 @@ private Q_SLOTS:
 
     void closeBringsTheMenuBack_data()
     {
+        QTest::addColumn<QString>("lesson");
         QTest::addColumn<QString>("origin");
         QTest::addColumn<bool>("focusOnEnd");
-        QTest::newRow("ex06d1") << QStringLiteral("ex06d1") << true;
-        QTest::newRow("ex06d2") << QStringLiteral("ex06d2") << false;
-        QTest::newRow("ex06d4") << QStringLiteral("ex06d4") << true;
-        QTest::newRow("ex06d5") << QStringLiteral("ex06d5") << false;
-        QTest::newRow("ex06d6") << QStringLiteral("ex06d6") << false;
+        const QString six = lessonNames()[0];
+        const QString test = lessonNames()[1];
+        QTest::newRow("ex06d1") << six << QStringLiteral("ex06d1") << true;
+        QTest::newRow("ex06d2") << six << QStringLiteral("ex06d2") << false;
+        QTest::newRow("ex06d4") << six << QStringLiteral("ex06d4") << true;
+        QTest::newRow("ex06d5") << six << QStringLiteral("ex06d5") << false;
+        QTest::newRow("ex06d6") << six << QStringLiteral("ex06d6") << false;
+        QTest::newRow("proba1") << test << QStringLiteral("proba1") << true;
+        QTest::newRow("proba2") << test << QStringLiteral("proba2") << true;
+        QTest::newRow("proba3") << test << QStringLiteral("proba3") << false;
     }
     void closeBringsTheMenuBack()
     {
+        QFETCH(QString, lesson);
         QFETCH(QString, origin);
         QFETCH(bool, focusOnEnd);
-        TestModule t;
+        TestModule t(lessonNamed(lesson));
         QPointer<ExerciseWindow> window = openFresh(t, origin);
+        QVERIFY(window);
         QTest::mouseClick(window->Command3, Qt::LeftButton);
         QTRY_VERIFY(window.isNull());
         QWidget* menu = openWindow(QStringLiteral("alap"));
         QVERIFY(menu);
-        QCOMPARE(menu->windowTitle(), plainTitle);
+        QCOMPARE(menu->windowTitle(), plainTitleOf(lessonNamed(lesson)));
         QVERIFY(activate(menu));
         auto* end = child<QPushButton>(menu, QStringLiteral("Command1"));
         QCOMPARE(end->hasFocus(), focusOnEnd);
     }
 
     // On Top changes the stacking of the native window that is there: it is not made anew.
+    void onTopKeepsTheNativeWindow_data()
+    {
+        QTest::addColumn<QString>("lesson");
+        QTest::addColumn<QString>("origin");
+        for (const QString& name : lessonNames())
+            for (const QString& origin : windowsOf(lessonNamed(name)))
+                QTest::addRow("%s", qPrintable(origin)) << name << origin;
+    }
     void onTopKeepsTheNativeWindow()
     {
-        TestModule t;
-        ExerciseWindow* window = openFresh(t, QStringLiteral("ex06d2"));
+        QFETCH(QString, lesson);
+        QFETCH(QString, origin);
+        TestModule t(lessonNamed(lesson));
+        ExerciseWindow* window = openFresh(t, origin);
+        QVERIFY(window);
         QWindow* native = window->windowHandle();
         const WId id = window->winId();
         QVERIFY(native->flags().testFlag(Qt::WindowStaysOnTopHint));
@@ -339,34 +437,67 @@ private Q_SLOTS:
                                       u"information to desappear, click again."));
     }
 
+    // How to in every window of both lessons: a help text captioned with the window's title, its own
+    // paragraph first and the Char paragraph after an empty line.
+    void howToOfEveryWindow_data() { onTopKeepsTheNativeWindow_data(); }
+    void howToOfEveryWindow()
+    {
+        QFETCH(QString, lesson);
+        QFETCH(QString, origin);
+        TestModule t(lessonNamed(lesson));
+        ExerciseWindow* window = openFresh(t, origin);
+        QVERIFY(window);
+        window->mnuHow->trigger();
+        QCOMPARE(t.messages.log.size(), 1);
+        QCOMPARE(t.messages.last().caption, window->windowTitle());
+        QCOMPARE(t.messages.last().icon, Messages::Icon::Information);
+        const QStringList paragraphs = t.messages.last().text.split(QStringLiteral("\r\n\r\n"));
+        QCOMPARE(paragraphs.size(), 2);
+        QVERIFY(paragraphs[0].startsWith(QStringLiteral("Click the \"Start\" button")));
+        QVERIFY(paragraphs[1].startsWith(QStringLiteral("If you want to see how to type the special Hungarian")));
+    }
+
     void charButtonAndHelpLine_data()
     {
+        QTest::addColumn<QString>("lesson");
         QTest::addColumn<QString>("origin");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("line");
         QTest::addColumn<bool>("leadingBlank");
         QTest::addColumn<QString>("focusAfterShow");
         QTest::addColumn<QString>("focusAfterHide");
-        QTest::newRow("ex06d1") << QStringLiteral("ex06d1") << QStringLiteral("Command11") << QStringLiteral("Label6")
-                                << true << QStringLiteral("Text2") << QStringLiteral("Command11");
-        QTest::newRow("ex06d2") << QStringLiteral("ex06d2") << QStringLiteral("Command10") << QStringLiteral("Label3")
-                                << true << QStringLiteral("Command10") << QStringLiteral("Command10");
-        QTest::newRow("ex06d4") << QStringLiteral("ex06d4") << QStringLiteral("Command11") << QStringLiteral("Label6")
-                                << false << QStringLiteral("Text2") << QStringLiteral("Text2");
-        QTest::newRow("ex06d5") << QStringLiteral("ex06d5") << QStringLiteral("Command10") << QStringLiteral("Label3")
-                                << false << QStringLiteral("Command10") << QStringLiteral("Command10");
-        QTest::newRow("ex06d6") << QStringLiteral("ex06d6") << QStringLiteral("Command10") << QStringLiteral("Label3")
-                                << false << QStringLiteral("Command10") << QStringLiteral("Command10");
+        QTest::newRow("ex06d1") << lessonNames()[0] << QStringLiteral("ex06d1") << QStringLiteral("Command11")
+                                << QStringLiteral("Label6") << true << QStringLiteral("Text2")
+                                << QStringLiteral("Command11");
+        QTest::newRow("ex06d2") << lessonNames()[0] << QStringLiteral("ex06d2") << QStringLiteral("Command10")
+                                << QStringLiteral("Label3") << true << QStringLiteral("Command10")
+                                << QStringLiteral("Command10");
+        QTest::newRow("ex06d4") << lessonNames()[0] << QStringLiteral("ex06d4") << QStringLiteral("Command11")
+                                << QStringLiteral("Label6") << false << QStringLiteral("Text2")
+                                << QStringLiteral("Text2");
+        QTest::newRow("ex06d5") << lessonNames()[0] << QStringLiteral("ex06d5") << QStringLiteral("Command10")
+                                << QStringLiteral("Label3") << false << QStringLiteral("Command10")
+                                << QStringLiteral("Command10");
+        QTest::newRow("ex06d6") << lessonNames()[0] << QStringLiteral("ex06d6") << QStringLiteral("Command10")
+                                << QStringLiteral("Label3") << false << QStringLiteral("Command10")
+                                << QStringLiteral("Command10");
+        QTest::newRow("proba1") << lessonNames()[1] << QStringLiteral("proba1") << QStringLiteral("Command11")
+                                << QStringLiteral("Label6") << false << QStringLiteral("Text2")
+                                << QStringLiteral("Text2");
+        QTest::newRow("proba3") << lessonNames()[1] << QStringLiteral("proba3") << QStringLiteral("Command10")
+                                << QStringLiteral("Label3") << false << QStringLiteral("Command10")
+                                << QStringLiteral("Command10");
     }
     void charButtonAndHelpLine()
     {
+        QFETCH(QString, lesson);
         QFETCH(QString, origin);
         QFETCH(QString, button);
         QFETCH(QString, line);
         QFETCH(bool, leadingBlank);
         QFETCH(QString, focusAfterShow);
         QFETCH(QString, focusAfterHide);
-        TestModule t;
+        TestModule t(lessonNamed(lesson));
         ExerciseWindow* window = openFresh(t, origin);
         auto* charButton = child<QPushButton>(window, button);
         auto* help = child<QLabel>(window, line);
@@ -406,26 +537,30 @@ private Q_SLOTS:
     // deleted while one of its controls still has the focus: "deleted" does that at once.
     void leavingWithTheFocusAnywhere_data()
     {
+        QTest::addColumn<QString>("lesson");
         QTest::addColumn<QString>("origin");
         QTest::addColumn<QString>("focus"); // "button", "box" or "log"
         QTest::addColumn<QString>("way");   // "Close", "navigation", "close box" or "deleted"
-        for (const QString& origin : exerciseWindows) {
-            const bool hasLog = origin == QLatin1String("ex06d1") || origin == QLatin1String("ex06d4");
-            for (const char* focus : {"button", "box", "log"}) {
-                if (!hasLog && focus == QByteArrayView("log"))
-                    continue;
-                for (const char* way : {"Close", "navigation", "close box", "deleted"})
-                    QTest::addRow("%s, %s, %s", qPrintable(origin), focus, way)
-                        << origin << QString::fromLatin1(focus) << QString::fromLatin1(way);
+        for (const QString& lesson : lessonNames()) {
+            for (const QString& origin : windowsOf(lessonNamed(lesson))) {
+                for (const char* focus : {"button", "box", "log"}) {
+                    if (!windowsWithLog.contains(origin) && focus == QByteArrayView("log"))
+                        continue;
+                    for (const char* way : {"Close", "navigation", "close box", "deleted"})
+                        QTest::addRow("%s, %s, %s", qPrintable(origin), focus, way)
+                            << lesson << origin << QString::fromLatin1(focus) << QString::fromLatin1(way);
+                }
             }
         }
     }
     void leavingWithTheFocusAnywhere()
     {
+        QFETCH(QString, lesson);
         QFETCH(QString, origin);
         QFETCH(QString, focus);
         QFETCH(QString, way);
-        TestModule t;
+        const Lesson& l = lessonNamed(lesson);
+        TestModule t(l);
         QPointer<ExerciseWindow> window = openFresh(t, origin);
         QVERIFY(window);
         QTest::mouseClick(window->Command1, Qt::LeftButton); // Start: the boxes open
@@ -444,8 +579,10 @@ private Q_SLOTS:
         QVERIFY(target->hasFocus());
         if (way == QLatin1String("Close"))
             window->Command3->click();
-        else if (way == QLatin1String("navigation"))
+        else if (way == QLatin1String("navigation") && &l == &lesson06())
             navButton(window, origin == QLatin1String("ex06d4") ? QStringLiteral("&5") : QStringLiteral("&4"))->click();
+        else if (way == QLatin1String("navigation"))
+            window->navButtons[l.rows[0].window == origin ? l.count() - 1 : 0]->click();
         else if (way == QLatin1String("close box"))
             window->close();
         else
@@ -453,10 +590,17 @@ private Q_SLOTS:
         QTRY_VERIFY(window.isNull());
     }
 
+    void exerciseWindowsHoldTheirControls_data()
+    {
+        QTest::addColumn<QString>("lesson");
+        for (const QString& lesson : lessonNames())
+            QTest::newRow(qPrintable(lesson)) << lesson;
+    }
     void exerciseWindowsHoldTheirControls()
     {
-        TestModule t;
-        for (const QString& name : exerciseWindows) {
+        QFETCH(QString, lesson);
+        TestModule t(lessonNamed(lesson));
+        for (const QString& name : windowsOf(lessonNamed(lesson))) {
             ExerciseWindow* window = openFresh(t, name);
             QCOMPARE(window->Command1->text(), QStringLiteral("&Start"));
             QVERIFY(window->Command1->isEnabled());

@@ -1,6 +1,7 @@
 // Two monitors, the primary one not at the origin: every window is centred on the screen that the
 // background window is on, the primary one, and not on the screen at (0, 0) where a window that has not
 // been placed yet stands. The offscreen platform reads its screens from a configuration file.
+#include "shell/lesson.h"
 #include "shell/module1.h"
 #include "shell/navigation.h"
 #include "shell/ticker.h"
@@ -42,20 +43,25 @@ private Q_SLOTS:
         QVERIFY(screenAt(otherPlace));
     }
 
-    // The splash before the background is up, then the background, the menu and an exercise window.
+    // The splash before the background is up, then the background, the menu and every exercise window of
+    // both lessons.
     void everyWindowOnThePrimaryScreen_data()
     {
+        QTest::addColumn<QString>("lesson");
         QTest::addColumn<QString>("name");
-        QTest::newRow("splash") << QStringLiteral("sobre");
-        QTest::newRow("menu") << QStringLiteral("alap");
-        QTest::newRow("exercise window") << QStringLiteral("ex06d4");
+        QTest::newRow("splash") << lessonNames()[0] << QStringLiteral("sobre");
+        QTest::newRow("menu") << lessonNames()[0] << QStringLiteral("alap");
+        for (const QString& lesson : lessonNames())
+            for (const LessonWindow& window : lessonNamed(lesson).windows)
+                QTest::addRow("exercise window %s", qPrintable(window.name)) << lesson << window.name;
     }
     void everyWindowOnThePrimaryScreen()
     {
+        QFETCH(QString, lesson);
         QFETCH(QString, name);
         // The splash closes itself on its timers: held, they keep it up while the test waits for its place.
         Ticker::HeldClock clock;
-        TestModule t;
+        TestModule t(lessonNamed(lesson));
         Navigation& nav = t.m.navigation();
         QWidget* window = nullptr;
         if (name == QLatin1String("sobre")) {

@@ -1,5 +1,6 @@
 // Start-up: the splash, the main menu above the background window, About, How to and End.
 #include "shell/alap.h"
+#include "shell/lesson.h"
 #include "shell/navigation.h"
 #include "shell/sobre.h"
 #include "shell/ticker.h"
@@ -373,6 +374,49 @@ private Q_SLOTS:
         QTRY_COMPARE(windowCount(QStringLiteral("alap")), 0);
         if (drill >= 0)
             QCOMPARE(t.m.drill, drill);
+    }
+
+    // The menu of both lessons: a row for each row of the lesson, its button and instruction named and
+    // worded as the row says, its description below; the button opens the row's exercise, and so does the
+    // instruction of a row whose instruction opens it.
+    void menuRowsOfEveryLesson_data()
+    {
+        QTest::addColumn<QString>("lesson");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("byInstruction");
+        for (const QString& lesson : lessonNames()) {
+            const Lesson& l = lessonNamed(lesson);
+            for (int r = 0; r < l.count(); ++r) {
+                QTest::addRow("%s, row %d", qPrintable(lesson), r + 1) << lesson << r << false;
+                if (l.rows[r].labelOpens)
+                    QTest::addRow("%s, row %d, instruction", qPrintable(lesson), r + 1) << lesson << r << true;
+            }
+        }
+    }
+    void menuRowsOfEveryLesson()
+    {
+        QFETCH(QString, lesson);
+        QFETCH(int, row);
+        QFETCH(bool, byInstruction);
+        const Lesson& l = lessonNamed(lesson);
+        TestModule t(l);
+        auto* menu = qobject_cast<alap*>(t.m.navigation().open(QStringLiteral("alap")));
+        QVERIFY(menu);
+        QCOMPARE(menu->buttons.size(), l.count());
+        const LessonRow& r = l.rows[row];
+        QCOMPARE(menu->buttons[row]->objectName(), r.menuButton);
+        QCOMPARE(menu->buttons[row]->text(), r.caption);
+        QCOMPARE(menu->instructions[row]->objectName(), r.menuLabel);
+        QCOMPARE(menu->instructions[row]->text(), r.instruction);
+        QCOMPARE(menu->Label9[row]->text(), r.description);
+        if (byInstruction)
+            QTest::mouseClick(menu->instructions[row], Qt::LeftButton);
+        else
+            QTest::mouseClick(menu->buttons[row], Qt::LeftButton);
+        QVERIFY(openWindow(r.window));
+        QTRY_COMPARE(windowCount(QStringLiteral("alap")), 0);
+        if (r.variant >= 0)
+            QCOMPARE(t.m.drill, r.variant);
     }
 
     void label5OpensExercise4()

@@ -6,6 +6,7 @@
 #include "support/uitest.h"
 
 #include <QPointer>
+#include <QStringList>
 
 // A fresh Module1 for one test that runs lesson 6 (or the lesson given, which must outlive it), with recording
 // messages, scripted chance and a quit that only counts. It closes every window it leaves behind when it goes.
@@ -20,3 +21,8 @@ struct TestModule
     int quits = 0;
     Module1 m;
 };
+
+// The lessons the tests of the shell run on, by the names their rows carry: "lesson 6", and "test lesson"
+// (testLesson(), three made-up rows on the two engines).
+const QStringList& lessonNames();
+const Lesson& lessonNamed(const QString& name);

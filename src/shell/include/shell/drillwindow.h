@@ -19,9 +19,9 @@ FrameSettings drillFrame();
 // The engine of the one-item drills, the word drills and the sentence drill: Start or Restart draws the first item
 // of a run, Next judges the answer (a right one is logged and the next item comes, a wrong one brings a
 // beep and msgWrong), Solution shows the expected answer, the end of a run shows msgDone and turns Start
-// into Restart, and Plus switches to the extended variant. The steps' state lives in a DrillSession; the
-// window copies it onto its controls. Each exercise builds its controls (the members below among them,
-// in its own order and places), hands its items over and supplies the hooks.
+// into Restart, and Plus (in a drill that has an extended variant) switches to it. The steps' state lives in a
+// DrillSession; the window copies it onto its controls. Each exercise builds its controls (the members below among
+// them, in its own order and places), hands its items over and supplies the hooks.
 class DrillWindow : public ExerciseWindow
 {
     Q_OBJECT
@@ -31,8 +31,8 @@ public:
 
     EntryBox* Text3 = nullptr;        // log of the accepted answers
     EntryBox* Text2 = nullptr;        // the box the answer is typed into, and the one Char focuses
-    QLabel* Label5 = nullptr;         // invitation to the extended variant
-    QPushButton* Command9 = nullptr;  // Plus
+    QLabel* Label5 = nullptr;         // invitation to the extended variant; none in a drill without one
+    QPushButton* Command9 = nullptr;  // Plus; none in a drill without an extended variant
     FeedbackLine* Feedback = nullptr; // what is wrong with a refused answer, the run's progress or its summary
 
 protected:
@@ -42,7 +42,8 @@ protected:
     void makeLog(const QFont& font, const QRect& pixels);
     // The answer box Text2, black on white, one small line at its place, named for assistive technology.
     void makeAnswerBox(const QFont& font, const QRect& pixels, const QString& name, const QString& description);
-    // The Plus invitation Label5 in its font, alignment and background, and the Plus button Command9.
+    // The Plus invitation Label5 in its font, alignment and background, and the Plus button Command9. A
+    // drill that does not call it has no extended variant.
     void makePlus(const QFont& font, Qt::Alignment alignment, const QColor& background, const QRect& labelPixels,
                   const QRect& buttonPixels);
     // Connects the buttons and finishes the layout, once the exercise has built its controls.

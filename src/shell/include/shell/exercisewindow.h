@@ -102,6 +102,9 @@ protected:
 private:
     void onTopToggled();
     void navigate(int index);
+    // The navigation buttons of the window's own rows: disabled, but for the word drill's variants other
+    // than the one it runs.
+    void enableOwnRows();
     void charClicked();
     void closeClicked();
     void focusMoved(QWidget* now);

@@ -13,7 +13,7 @@ struct LessonRow
 {
     QString caption;     // the caption of its buttons, with the access key: "&1a"
     QString number;      // its number as the book writes it
-    int variant = -1;    // the word-drill variant it opens (as the lesson numbers them), or -1
+    int variant = -1;    // the word-drill variant it opens (0 upwards, as the lesson numbers them), or -1
     QString window;      // the window it opens (the word-drill window for a variant)
     QString instruction; // what the learner does, as the menu says it
     QString description; // what the exercise practises, as the menu says it

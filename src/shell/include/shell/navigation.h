@@ -35,8 +35,8 @@ public:
     // waits for a box of the asker's).
     QWidget* open(const QString& name, QWidget* asker = nullptr, const std::function<void(QWidget*)>& shown = {});
 
-    // The word-drill opening: drill := variant, show the word-drill window, set its variant's button, heading and
-    // badge, unload the asker.
+    // The word-drill opening: drill := variant, make and show the lesson's word-drill window (whose frame
+    // disables the variant's button), let it set its heading and badge (WordDrillOpening), unload the asker.
     ExerciseWindow* openWordDrill(int variant, QWidget* asker = nullptr);
 
     // Opens the exercise of this row of the lesson: its word-drill variant or its window.
@@ -101,8 +101,8 @@ int bodyShift(int count);
 constexpr int right = 6840 + 600 * (columns - 1) + 615;
 } // namespace NavigationBar
 
-// What the word-drill window does for its opener once it is shown: disable the variant's button, set the
-// heading and, for a variant that has one, show the suffix badge.
+// What a word-drill window may do for its opener once it is shown, beyond the frame (which has disabled
+// the variant's button already): set the heading and, for a variant that has one, show the suffix badge.
 class WordDrillOpening
 {
 public:
