@@ -1,7 +1,7 @@
 #include "support/testlesson.h"
 
-#include "hungarian/diagnosis.h"
 #include "engine/drillitems.h"
+#include "hungarian/diagnosis.h"
 #include "shell/drillwindow.h"
 #include "shell/gapfillwindow.h"
 #include "shell/module1.h"
