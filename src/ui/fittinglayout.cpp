@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -85,7 +86,7 @@ void FittingLayout::place(QWidget* control, const QRect& given)
     // In the phone arrangement the given place waits for the desktop's.
     if (!phone())
         control->setGeometry(given);
-    Placed p{nullptr, phone() ? given : control->geometry(), {}, {}, {}, {}, {}, {}, false, false};
+    Placed p{nullptr, phone() ? given : control->geometry(), {}, {}, {}, {}, {}, {}, false, false, -1};
     if (auto* box = qobject_cast<QTextEdit*>(control))
         p.placedText = box->toPlainText();
     auto known =
@@ -97,6 +98,7 @@ void FittingLayout::place(QWidget* control, const QRect& given)
         p.phoneFont = known->phoneFont;
         p.ownFont = known->ownFont;
         p.desktopWrap = known->desktopWrap;
+        p.desktopMargin = known->desktopMargin;
         *known = p;
     } else {
         addChildWidget(control);
@@ -367,9 +369,12 @@ void FittingLayout::arrangeForPhone(QSize screen)
     if (!phone()) {
         QWidget* parent = parentWidget();
         desktopSize = parent->minimumSize() == parent->maximumSize() ? parent->minimumSize() : QSize();
-        for (Placed& p : placed)
+        for (Placed& p : placed) {
             if (auto* label = qobject_cast<QLabel*>(p.item->widget()))
                 p.desktopWrap = label->wordWrap();
+            if (auto* box = qobject_cast<QTextEdit*>(p.item->widget()))
+                p.desktopMargin = box->document()->documentMargin();
+        }
     }
     phoneScreen = screen;
     fit();
@@ -391,6 +396,8 @@ void FittingLayout::arrangeForDesktop()
         p.phoneFont = QFont();
         if (auto* label = qobject_cast<QLabel*>(control))
             label->setWordWrap(p.desktopWrap);
+        if (auto* box = qobject_cast<QTextEdit*>(control); box && p.desktopMargin >= 0)
+            box->document()->setDocumentMargin(p.desktopMargin);
         p.fitted = QRect();
         control->setGeometry(p.given);
     }
@@ -468,6 +475,15 @@ void FittingLayout::flowForPhone()
             h = (landscape ? std::max(1, p->phone.lines / 2) : p->phone.lines) * box->fontMetrics().lineSpacing()
                 + 2 * (qRound(box->document()->documentMargin()) + box->frameWidth());
         h = std::max(h, least);
+        // A one-line box as high as a touch target holds its line in the middle: a press below the
+        // line would put the caret at the end of the text.
+        if (auto* box = qobject_cast<QTextEdit*>(control);
+            box && box->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && p->desktopMargin >= 0) {
+            const qreal middle = (h - 2 * box->frameWidth() - box->fontMetrics().height()) / 2.0;
+            const qreal margin = std::max(p->desktopMargin, std::floor(middle));
+            if (box->document()->documentMargin() != margin)
+                box->document()->setDocumentMargin(margin);
+        }
         const bool newRow = rowOf(p) != row;
         const bool breakLine = row >= 0 && newRow && (!landscape || p->phone.breaksLine);
         if ((breakLine || x + w > width - margin) && x > margin) {

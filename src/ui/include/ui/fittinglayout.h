@@ -109,6 +109,7 @@ private:
         QFont phoneFont;          // the font the phone arrangement gave it (null when it kept its own)
         bool ownFont = false;     // the font was set on the control itself
         bool desktopWrap = false; // a label's word wrap in the desktop arrangement
+        qreal desktopMargin = -1; // a box's document margin in the desktop arrangement
     };
     void flowForPhone();
     void raiseFont(Placed& p);
