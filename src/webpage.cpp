@@ -441,9 +441,10 @@ void PageStacking::report()
     // had it last, while no window has it).
     const QWindow* working = focused ? focused->windowHandle() : lastWorking();
     bool phoneWorking = false;
+    // A message box over a window in the phone arrangement is shown at scale 1 too.
     for (QWidget* window : QApplication::topLevelWidgets())
         if (working && window->windowHandle() == working && window->isVisible())
-            phoneWorking = isPhone(window);
+            phoneWorking = isPhone(window) || (window->parentWidget() && isPhone(window->parentWidget()->window()));
     const QSize need = phoneWorking ? QSize(0, 0) : largest;
     lumbo_page_layout(rect.x(), rect.y(), rect.width(), rect.height(), need.width(), need.height());
     QWidget* now = QApplication::focusWidget();

@@ -34,6 +34,8 @@ addToLibrary({
   // While a window is laid out for a phone, the title bars' buttons (Qt draws them 18 px square inside its
   // screen's shadow tree) are made touch targets of 44 px, their title at a phone's reading size.
   lumbo_page_phone: (on) => {
+    if (typeof window.lumboPhone === "function")
+      window.lumboPhone(!!on);
     const root = document.querySelector("#qt-shadow-container")?.shadowRoot;
     if (!root)
       return;

@@ -57,21 +57,22 @@ for (const [phone, device] of Object.entries(phones.sizes)) {
   });
 }
 
-// Where a control of the window is on the page, in CSS pixels of the page: [top, bottom].
+// Where a control of the window is on the page, in CSS pixels of the page: [top, bottom], and the
+// bottom of the program's screen (what lies below it is not drawn).
 async function onPage(page, name, control) {
-  return page.evaluate(([name, control]) => {
-    const shown = JSON.parse(window.lumboInstance.lumboControls()).find((w) => w.name === name);
+  return page.evaluate(async ([name, control]) => {
+    const shown = JSON.parse(await window.lumboInstance.lumboControls()).find((w) => w.name === name);
     const c = shown?.controls.find((k) => k.name === control);
     if (!c)
       return null;
     const screen = document.getElementById("screen").getBoundingClientRect();
     const s = screen.width / document.getElementById("screen").offsetWidth;
-    return [screen.top + c.rect[1] * s, screen.top + (c.rect[1] + c.rect[3]) * s];
+    return [screen.top + c.rect[1] * s, screen.top + (c.rect[1] + c.rect[3]) * s, screen.bottom];
   }, [name, control]);
 }
 
 for (const phone of Object.keys(phones.sizes).filter((p) => /keyboard/.test(p))) {
-  test(`${phone}: the task, the answer box, Next and the feedback line in view above the keyboard`, async () => {
+  test(`${phone}: the task, the answer box, Next and the feedback line in view and drawn above the keyboard`, async () => {
     const device = phones.sizes[phone];
     const { page, problems, context } = await lumbo.open(browser, server.url, { device });
     const hidden = [];
@@ -83,7 +84,7 @@ for (const phone of Object.keys(phones.sizes).filter((p) => /keyboard/.test(p)))
       const visible = await page.evaluate(() => window.visualViewport.offsetTop + window.visualViewport.height);
       for (const control of [task, box, "Command2", "Feedback"]) {
         const at = await onPage(page, name, control);
-        if (!at || at[0] < -0.5 || at[1] > visible + 0.5)
+        if (!at || at[0] < -0.5 || at[1] > visible + 0.5 || at[1] > at[2] + 0.5)
           hidden.push(`${name} ${control} at ${JSON.stringify(at)}, the page shows 0 to ${visible}`);
       }
       await phones.keyboard(page, device, false);
@@ -132,3 +133,24 @@ for (const name of ["desktop", "desktop 800×500", "tablet"]) {
       assert.deepEqual(plain, desktop, `${window} differs from the desktop's arrangement`);
   });
 }
+
+test("a message box over a window in the phone arrangement leaves the page at scale 1", async () => {
+  const device = phones.sizes["iPhone 13 landscape"];
+  const { page, problems, context } = await lumbo.open(browser, server.url, { device });
+  await phones.openWindow(page, "Alt+4", "ex06d4");
+  await page.keyboard.press("Alt+S");
+  await lumbo.waitForFocus(page, "Text2");
+  await page.keyboard.type("Nem jó.");
+  await page.keyboard.press("Alt+N");
+  await lumbo.nthMessage(page, 1);
+  await page.waitForTimeout(500);
+  const scale = await page.evaluate(() => {
+    const screen = document.getElementById("screen");
+    return (screen.getBoundingClientRect().width / screen.offsetWidth) * (window.visualViewport?.scale ?? 1);
+  });
+  assert.equal(scale, 1);
+  // The page as wide as the device, the window across it (the program is not asked while the box waits).
+  assert.equal(await page.evaluate(() => window.innerWidth), device.viewport.width);
+  assert.deepEqual(problems, []);
+  await context.close();
+});

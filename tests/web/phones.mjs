@@ -47,8 +47,9 @@ export async function keyboard(page, device, up = true) {
 // target, each with the control's name. The window's title bar buttons count as targets; the controls
 // are those the program reports (Module.lumboControls()).
 export async function measure(page, name) {
-  return page.evaluate((name) => {
-    const windows = JSON.parse(window.lumboInstance.lumboControls());
+  return page.evaluate(async (name) => {
+    // (While a message box waits for the learner, the program answers through a promise.)
+    const windows = JSON.parse(await window.lumboInstance.lumboControls());
     const shown = windows.find((w) => w.name === name);
     if (!shown)
       throw new Error(`no window ${name} among ${windows.map((w) => w.name).join(", ")}`);
