@@ -2,10 +2,17 @@
 
 #include "shell/module1.h"
 #include "ui/feedbackline.h"
+#include "ui/fittinglayout.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -15,6 +22,9 @@
 #include <QWindow>
 
 #include <emscripten/bind.h>
+
+#include <algorithm>
+#include <string>
 
 // The page's side of each of these is in web/page-*.js (emscripten JavaScript libraries linked into
 // lumbo.js): page-messages.js, page-stacking.js, page-focus.js and page-live-region.js.
@@ -27,10 +37,13 @@ void lumbo_page_layout(int x, int y, int width, int height, int needWidth, int n
 void lumbo_page_run(int going);
 void lumbo_page_end();
 int lumbo_page_accessible();
-void lumbo_page_focus(const char* name, int x, int y, int width, int height);
+void lumbo_page_focus(const char* name, int x, int y, int width, int height, int keptX, int keptY, int keptWidth,
+                      int keptHeight);
 void lumbo_page_hide_window(int id);
 void lumbo_page_message_focus();
 void lumbo_page_feedback(const char* line);
+int lumbo_page_device(int* size);
+void lumbo_page_phone(int on);
 }
 
 namespace {
@@ -50,11 +63,63 @@ void pressMessageButton()
         button->click();
 }
 
+// The open windows' shown controls as the learner meets them, for the page's measurements (bench/ and the
+// browser tests): for each window its name, its frame on the program's screen and whether it is in the
+// phone arrangement; for each control its name, its rectangle on the screen, whether it is a touch target
+// and the size of its text in pixels (0 for none), and for a menu bar each entry.
+std::string controls()
+{
+    QJsonArray windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || !window->windowHandle() || window->objectName() == QLatin1String("hatter")
+            || window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip)
+            continue;
+        const auto rect = [](const QRect& r) { return QJsonArray{r.x(), r.y(), r.width(), r.height()}; };
+        QJsonArray list;
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            if (!control->isVisible() || control->objectName().isEmpty()
+                || control->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            const bool box = qobject_cast<QTextEdit*>(control) != nullptr;
+            const bool target = box || qobject_cast<QAbstractButton*>(control) || qobject_cast<QComboBox*>(control);
+            const bool text = target || qobject_cast<QLabel*>(control);
+            if (!text && !qobject_cast<QMenuBar*>(control))
+                continue;
+            const QFont font = control->font();
+            const double pixels =
+                font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * control->logicalDpiY() / 72.0;
+            if (auto* bar = qobject_cast<QMenuBar*>(control)) {
+                for (QAction* action : bar->actions())
+                    list.append(QJsonObject{{"name", action->objectName()},
+                                            {"rect", rect(QRect(bar->mapToGlobal(bar->actionGeometry(action).topLeft()),
+                                                                bar->actionGeometry(action).size()))},
+                                            {"target", true},
+                                            {"box", false},
+                                            {"text", pixels}});
+                continue;
+            }
+            auto* label = qobject_cast<QLabel*>(control);
+            const bool shows = !label || !label->text().isEmpty();
+            list.append(QJsonObject{{"name", control->objectName()},
+                                    {"rect", rect(QRect(control->mapToGlobal(QPoint(0, 0)), control->size()))},
+                                    {"target", target},
+                                    {"box", box},
+                                    {"text", shows ? pixels : 0.0}});
+        }
+        windows.append(QJsonObject{{"name", window->objectName()},
+                                   {"frame", rect(window->windowHandle()->frameGeometry())},
+                                   {"phone", window->property("lumboPhone").toBool()},
+                                   {"controls", list}});
+    }
+    return QJsonDocument(windows).toJson(QJsonDocument::Compact).toStdString();
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(lumbo_page)
 {
     emscripten::function("lumboPressMessageButton", &pressMessageButton);
+    emscripten::function("lumboControls", &controls);
 }
 
 PageMessages::PageMessages(Messages& boxes) : boxes(boxes) {}
@@ -141,8 +206,10 @@ void PageFocus::announce(QWidget* window)
 void PageFocus::focusMoved(QWidget* now)
 {
     const QRect rect = now ? QRect(now->mapToGlobal(QPoint(0, 0)), now->size()) : QRect();
-    lumbo_page_focus(now ? now->objectName().toUtf8().constData() : "", rect.x(), rect.y(), rect.width(),
-                     rect.height());
+    // On a phone an answer box is kept in view with the task, Next and the feedback line.
+    const QRect kept = FittingLayout::keptInView(now);
+    lumbo_page_focus(now ? now->objectName().toUtf8().constData() : "", rect.x(), rect.y(), rect.width(), rect.height(),
+                     kept.x(), kept.y(), kept.width(), kept.height());
     if (now && qobject_cast<QMessageBox*>(now->window()))
         lumbo_page_message_focus();
 }
@@ -189,12 +256,68 @@ void PageStacking::hidden()
     });
 }
 
+bool PageStacking::isPhone(const QWidget* window)
+{
+    return window->property("lumboPhone").toBool();
+}
+
+bool PageStacking::arrange(QWidget* window)
+{
+    if (!window->windowHandle() || window->objectName() == QLatin1String("hatter") || isPopup(window))
+        return false;
+    int size[2] = {0, 0};
+    const bool touch = lumbo_page_device(size) != 0;
+    const QSize device(size[0], size[1]);
+    // The window's size as the desktop arrangement draws it, frame included.
+    const bool wasPhone = isPhone(window);
+    QMargins margins = window->windowHandle()->frameMargins();
+    if (margins.isNull())
+        margins = QMargins(4, 26, 4, 4);
+    if (!wasPhone)
+        window->setProperty("lumboDesktopFrame", window->size().grownBy(margins));
+    // A window that a touch screen would show at less than 0.85 of its size is laid out for the phone:
+    // the page scales the screen down to hold the largest window in the desktop's arrangement and a margin.
+    constexpr int pageMargin = 8;
+    const QSize need =
+        window->property("lumboDesktopFrame").toSize().expandedTo(largest) + QSize(pageMargin, pageMargin);
+    const bool phone =
+        touch && device.width() > 0 && need.width() > pageMargin
+        && std::min(double(device.width()) / need.width(), double(device.height()) / need.height()) < 0.85;
+    if (!phone && !wasPhone)
+        return false;
+    if (phone) {
+        // The title bar's buttons are touch targets too: the page makes them larger, which the margins show.
+        lumbo_page_phone(1);
+        margins = window->windowHandle()->frameMargins();
+        const QSize screen(device.width() - margins.left() - margins.right(),
+                           device.height() - margins.top() - margins.bottom());
+        if (!FittingLayout::arrangeWindow(window, screen))
+            return false;
+    } else {
+        FittingLayout::arrangeWindow(window, QSize());
+    }
+    window->setProperty("lumboPhone", phone);
+    if (window->layout())
+        window->layout()->activate();
+    if (phone)
+        window->move(0, 0);
+    else
+        Module1::center(window);
+    return phone;
+}
+
 void PageStacking::shown(QWidget* window)
 {
     // Qt for the web shows every window full-screen; the program's windows keep their own size and
-    // place, as on the desktop (before anything of it is drawn).
+    // place, as on the desktop (before anything of it is drawn), or on a phone the phone arrangement.
     if (window->windowState().testFlag(Qt::WindowFullScreen))
         window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
+    arrange(window);
+    // Its frame is known once it is on show: laid out again at the width the frame leaves.
+    QTimer::singleShot(0, window, [this, window] {
+        if (window->isVisible())
+            arrange(window);
+    });
     // A window that has just been shown may have come up in front of a window kept on top.
     if (!pending) {
         pending = true;
@@ -274,9 +397,10 @@ bool PageStacking::isPopup(const QWidget* window)
 
 void PageStacking::recentre()
 {
+    // A phone that is turned lays its windows out again for its new width.
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->isVisible() && window->objectName() != QLatin1String("hatter") && !isPopup(window)
-            && !window->isMaximized() && !window->isFullScreen())
+            && !window->isMaximized() && !window->isFullScreen() && !arrange(window))
             Module1::center(window);
     report();
 }
@@ -296,19 +420,33 @@ void PageStacking::report()
 {
     pageFocus.lookForReader();
     QWidget* focused = nullptr;
+    bool phone = false;
     const QWindow* focus = QGuiApplication::focusWindow();
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (!window->isVisible() || !window->windowHandle() || window->objectName() == QLatin1String("hatter")
             || isPopup(window))
             continue;
         // The window's frame as the page draws it (the widget's own frame geometry leaves out a title
-        // bar that it has not been told of).
-        largest = largest.expandedTo(window->windowHandle()->frameGeometry().size());
+        // bar that it has not been told of). A window in the phone arrangement fits the screen as it is.
+        if (isPhone(window))
+            phone = true;
+        else
+            largest = largest.expandedTo(window->windowHandle()->frameGeometry().size());
         if (window->windowHandle() == focus)
             focused = window;
     }
+    lumbo_page_phone(phone ? 1 : 0);
     const QRect rect = focused ? focused->windowHandle()->frameGeometry() : QRect();
-    lumbo_page_layout(rect.x(), rect.y(), rect.width(), rect.height(), largest.width(), largest.height());
+    // The phone arrangement is drawn at scale 1: the page scales nothing down while it has the focus (or
+    // had it last, while no window has it).
+    const QWindow* working = focused ? focused->windowHandle() : lastWorking();
+    bool phoneWorking = false;
+    // A message box over a window in the phone arrangement is shown at scale 1 too.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (working && window->windowHandle() == working && window->isVisible())
+            phoneWorking = isPhone(window) || (window->parentWidget() && isPhone(window->parentWidget()->window()));
+    const QSize need = phoneWorking ? QSize(0, 0) : largest;
+    lumbo_page_layout(rect.x(), rect.y(), rect.width(), rect.height(), need.width(), need.height());
     QWidget* now = QApplication::focusWidget();
     pageRuns.focusMoved(now);
     pageFocus.focusMoved(now);

@@ -76,8 +76,10 @@ private:
 // focus back to the window the learner was working in, and the windows kept on top stay above the others.
 // The windows are centred again when the page is resized or turned, and the page is told where the open
 // window is and what size the largest window needs (to scale the screen down on a phone); with each such
-// report it also hears of the focus (PageFocus) and of a run (PageRuns). Its timers and connections live
-// as long as `page`.
+// report it also hears of the focus (PageFocus) and of a run (PageRuns). On a touch screen that would
+// show a window at less than 0.85 of its size, a window that has a phone arrangement (FittingLayout) is
+// laid out in it instead, at the screen's width and at scale 1, again whenever the phone is turned. Its
+// timers and connections live as long as `page`.
 class PageStacking final
 {
 public:
@@ -92,6 +94,9 @@ private:
     void report();   // tells the page where the windows are and what has the focus
     void reportLater();
     static bool isPopup(const QWidget* window);
+    // Lays the window out for the page's device: in the phone arrangement (true) or the desktop's.
+    bool arrange(QWidget* window);
+    static bool isPhone(const QWidget* window);
     QWindow* lastWorking() const; // the visible window focused last, other than the background
     QObject& page;
     PageFocus& pageFocus;

@@ -20,12 +20,13 @@ addToLibrary({
   },
 
   // The control with the focus, by its name in the program, and its rectangle on the program's screen,
-  // so that the page can keep it in view when a phone's keyboard covers part of the page.
+  // so that the page can keep it in view when a phone's keyboard covers part of the page (with what is
+  // kept in view beside it: the kept rectangle holds it).
   lumbo_page_focus__deps: ["$UTF8ToString"],
-  lumbo_page_focus: (name, x, y, width, height) => {
+  lumbo_page_focus: (name, x, y, width, height, keptX, keptY, keptWidth, keptHeight) => {
     document.body.dataset.focus = UTF8ToString(name);
     if (typeof window.lumboFocusRect === "function")
-      window.lumboFocusRect(x, y, width, height);
+      window.lumboFocusRect(x, y, width, height, { x: keptX, y: keptY, width: keptWidth, height: keptHeight });
   },
 
   // Qt's own copy of a message box in the accessibility tree (its window: the title, the text, OK, the

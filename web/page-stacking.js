@@ -21,6 +21,39 @@ addToLibrary({
       window.lumboLayout({ x, y, width, height }, { width: needWidth, height: needHeight });
   },
 
+  // The device the page is on, for the program to choose the phone arrangement: its size in CSS pixels at
+  // scale 1, without an on-screen keyboard (size[0], size[1]); 1 when it is a touch screen.
+  lumbo_page_device__deps: ["$setValue"],
+  lumbo_page_device: (size) => {
+    const device = typeof window.lumboDevice === "function" ? window.lumboDevice() : { touch: false, width: 0, height: 0 };
+    setValue(size, device.width, "i32");
+    setValue(size + 4, device.height, "i32");
+    return device.touch ? 1 : 0;
+  },
+
+  // While a window is laid out for a phone, the title bars' buttons (Qt draws them 18 px square inside its
+  // screen's shadow tree) are made touch targets of 44 px, their title at a phone's reading size.
+  lumbo_page_phone: (on) => {
+    if (typeof window.lumboPhone === "function")
+      window.lumboPhone(!!on);
+    const root = document.querySelector("#qt-shadow-container")?.shadowRoot;
+    if (!root)
+      return;
+    let style = root.getElementById("lumbo-phone-style");
+    if (!on) {
+      style?.remove();
+      return;
+    }
+    if (style)
+      return;
+    style = document.createElement("style");
+    style.id = "lumbo-phone-style";
+    style.textContent = ".title-bar { height: 44px; }\n" +
+      ".title-bar .image-button { width: 44px; height: 44px; }\n" +
+      ".title-bar .window-name { font-size: 16px; }\n";
+    root.append(style);
+  },
+
   // Whether a run is going: the page asks before it is left (reloaded, closed, navigated away) only then.
   lumbo_page_run: (going) => {
     if (going)

@@ -59,14 +59,14 @@ ex06d1::ex06d1(Module1& module) : DrillWindow(module, settings(), words), words(
     setBackground(Label3, QColor(0xCC, 0x99, 0x66));
     setForeground(Label3, Qt::white);
     setSingleBorder(Label3);
-    place(Label3, 840, 3840, 1815, 495);
+    place(Label3, 840, 3840, 1815, 495, {PhoneRow::Task, PhonePlace::Own, false, true});
     Label3->hide();
     Label3->setAccessibleDescription(QStringLiteral("The suffixes to choose from"));
 
     Label1 = makeLabel(content(), QStringLiteral("Label1"), QString(),
                        uiFont(QStringLiteral("MS Sans Serif"), 24, true), Qt::AlignCenter);
     setForeground(Label1, QColor(0x00, 0x00, 0xFF));
-    place(Label1, 2760, 3840, 375, 495);
+    place(Label1, 2760, 3840, 375, 495, {PhoneRow::Task, PhonePlace::Own, false, true});
     Label1->setAccessibleDescription(QStringLiteral("Hint mark"));
 
     Text1 = new EntryBox(content());
@@ -75,7 +75,7 @@ ex06d1::ex06d1(Module1& module) : DrillWindow(module, settings(), words), words(
     Text1->setSmall();
     Text1->setAlignment(Qt::AlignRight);
     Text1->setCaretToEndOnFocus(true);
-    place(Text1, 3120, 3840, 2055, 495);
+    place(Text1, 3120, 3840, 2055, 495, {PhoneRow::Answer, PhonePlace::Full, false, true});
     Text1->setAccessibleName(QStringLiteral("Word"));
     Text1->setAccessibleDescription(QStringLiteral("Change its end where the stem changes"));
 

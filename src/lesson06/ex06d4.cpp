@@ -46,7 +46,7 @@ ex06d4::ex06d4(Module1& module) : DrillWindow(module, settings(), sentences)
     Label3->setWordWrap(true);
     setBackground(Label3, QColor(0xDD, 0xFF, 0xFF));
     setSingleBorder(Label3);
-    place(Label3, 720, 3720, 5295, 405);
+    place(Label3, 720, 3720, 5295, 405, {PhoneRow::Task, PhonePlace::Full, false, true});
     Label3->setAccessibleDescription(QStringLiteral("Sentence to put into the plural"));
 
     makeAnswerBox(sentenceFont, twipsRect(240, 4200, 6255, 495), QStringLiteral("Sentence in the plural"),

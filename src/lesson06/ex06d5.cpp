@@ -71,7 +71,7 @@ QLabel* makePersonLabel(QWidget* parent, const QString& name, const QString& tex
     setBackground(label, colours::personLabelBackground);
     setForeground(label, colours::black);
     setSingleBorder(label);
-    place(label, left, top, 735, 375);
+    place(label, left, top, 735, 375, {PhoneRow::Task});
     return label;
 }
 

@@ -120,7 +120,7 @@ ex06d6::ex06d6(Module1& module) : GapFillWindow(module, settings(), drillSetting
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(role, colours::black);
     list->setPalette(palette);
-    place(Karin, 4680, 600, 1455, 420);
+    place(Karin, 4680, 600, 1455, 420, {PhoneRow::Task});
     Karin->setAccessibleName(QStringLiteral("Person"));
     Karin->setAccessibleDescription(QStringLiteral("The person the text is told in"));
     // The person above the text first, then the gaps by number, then the fixed text by number.

@@ -32,7 +32,7 @@ void DrillWindow::makeLog(const QFont& font, const QRect& pixels)
     Text3->setObjectName(QStringLiteral("Text3"));
     Text3->setFont(font);
     Text3->setLog();
-    place(Text3, pixels);
+    place(Text3, pixels, {PhoneRow::Log, PhonePlace::Full, false, false, 4});
 }
 
 void DrillWindow::makeAnswerBox(const QFont& font, const QRect& pixels, const QString& name, const QString& description)
@@ -42,7 +42,7 @@ void DrillWindow::makeAnswerBox(const QFont& font, const QRect& pixels, const QS
     Text2->setFont(font);
     Text2->setSmall();
     Text2->setColors(Qt::white, Qt::black);
-    place(Text2, pixels);
+    place(Text2, pixels, {PhoneRow::Answer + 1, PhonePlace::Full, false, true});
     Text2->setAccessibleName(name);
     Text2->setAccessibleDescription(description);
 }
@@ -57,11 +57,11 @@ void DrillWindow::makePlus(const QFont& font, Qt::Alignment alignment, const QCo
     Label5->setWordWrap(true);
     setBackground(Label5, background);
     setSingleBorder(Label5);
-    place(Label5, labelPixels);
+    place(Label5, labelPixels, {PhoneRow::Plus, PhonePlace::Full});
 
     Command9 = makeButton(content(), QStringLiteral("Command9"), QStringLiteral("&Plus"));
     Command9->setFont(uiFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-    place(Command9, buttonPixels);
+    place(Command9, buttonPixels, {PhoneRow::Plus + 1});
     Command9->setAccessibleDescription(QStringLiteral("Switches to the extended variant of this exercise"));
 }
 
@@ -69,7 +69,7 @@ void DrillWindow::finishDrill()
 {
     // Under every control, the help line included: the content area grows by the one line.
     Feedback = new FeedbackLine(content());
-    place(Feedback, feedbackLinePlace());
+    place(Feedback, feedbackLinePlace(), {PhoneRow::Feedback, PhonePlace::Full, false, true});
     feedback = new FeedbackPresenter(Feedback, [this] { return RunSummary{steps.runLine(), steps.wholeRunLine()}; });
     for (EntryBox* box : answerBoxes())
         feedback->watch(box);

@@ -39,26 +39,26 @@ ExerciseWindow::ExerciseWindow(Module1& module, FrameSettings settings)
 
     const QFont buttonFont = uiFont(QStringLiteral("MS Sans Serif"), 9.75, true);
     Command1 = makeButton(area, QStringLiteral("Command1"), QStringLiteral("&Start"), buttonFont);
-    place(Command1, 0, 0, 1095, 495);
+    place(Command1, 0, 0, 1095, 495, {PhoneRow::Top});
     Command4 = makeButton(area, QStringLiteral("Command4"), QStringLiteral("Sol&ution"), buttonFont);
-    place(Command4, 1080, 0, 1095, 495);
+    place(Command4, 1080, 0, 1095, 495, {PhoneRow::Top});
     Command4->setEnabled(false);
     Command4->setAccessibleDescription(QStringLiteral("Shows the correct solution"));
     Command3 = makeButton(area, QStringLiteral("Command3"), QStringLiteral("Clos&e"), buttonFont);
-    place(Command3, 2160, 0, 1095, 495);
+    place(Command3, 2160, 0, 1095, 495, {PhoneRow::Top});
     connect(Command3, &QPushButton::clicked, this, &ExerciseWindow::closeClicked);
     Command3->setAccessibleDescription(QStringLiteral("Back to the main menu"));
 
     Label4 = makeLabel(area, QStringLiteral("Label4"), QStringLiteral("Go to exercise:"),
                        uiFont(QStringLiteral("Arial"), 12, true), Qt::AlignHCenter | Qt::AlignTop);
-    place(Label4, s.label4Place);
+    place(Label4, s.label4Place, {PhoneRow::Navigation - 1});
 
     const QFont navFont = uiFont(QStringLiteral("MS Sans Serif"), 13.5, true);
     const Lesson& lesson = m.lesson();
     for (int i = 0; i < lesson.count(); ++i) {
         const LessonRow& row = lesson.rows[i];
         QPushButton* button = makeButton(area, lesson.navName(i, s.name), row.caption, navFont);
-        place(button, NavigationBar::place(i));
+        place(button, NavigationBar::place(i), {PhoneRow::Navigation});
         connect(button, &QPushButton::clicked, this, [this, i] { navigate(i); });
         button->setAccessibleDescription(QStringLiteral("Go to exercise ") + row.number);
         navButtons.append(button);
@@ -66,10 +66,10 @@ ExerciseWindow::ExerciseWindow(Module1& module, FrameSettings settings)
     enableOwnRows();
 
     Label2 = makeLabel(area, s.headingName, s.heading, uiFont(QStringLiteral("Arial"), 12, true));
-    place(Label2, s.headingPlace);
+    place(Label2, s.headingPlace, s.headingPhone);
 
     Command2 = makeButton(area, QStringLiteral("Command2"), QStringLiteral("&Next"), buttonFont);
-    place(Command2, s.nextPlace);
+    place(Command2, s.nextPlace, s.nextPhone);
     Command2->setEnabled(false);
     Command2->setAccessibleDescription(QStringLiteral("Checks the answer; Enter does the same"));
     // The default button: drawn as one, and pressed by Enter that no other control takes (keyPressEvent).
@@ -81,7 +81,7 @@ ExerciseWindow::ExerciseWindow(Module1& module, FrameSettings settings)
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
 
     charButton = makeButton(area, s.charName, QStringLiteral("&Char"), buttonFont);
-    place(charButton, s.charPlace);
+    place(charButton, s.charPlace, s.charPhone);
     charButton->setVisible(!s.charHidden);
     connect(charButton, &QPushButton::clicked, this, &ExerciseWindow::charClicked);
     charButton->setAccessibleDescription(QStringLiteral("Shows or hides the keys for the Hungarian letters"));
@@ -91,7 +91,7 @@ ExerciseWindow::ExerciseWindow(Module1& module, FrameSettings settings)
     setBackground(helpLine, Qt::white);
     setForeground(helpLine, s.helpColor);
     setSingleBorder(helpLine);
-    place(helpLine, 240, 5400, 8895, 375);
+    place(helpLine, 240, 5400, 8895, 375, {PhoneRow::Help, PhonePlace::Full});
     helpLine->hide();
     helpLine->setAccessibleDescription(QStringLiteral("Keys for the Hungarian letters"));
 

@@ -70,7 +70,8 @@ GapFillWindow::GapFillWindow(Module1& module, FrameSettings frame, GapFillSettin
     feedback = new FeedbackPresenter(Feedback, [this] { return RunSummary{steps.runLine(), steps.wholeRunLine()}; });
     for (EntryBox* gap : Text1)
         feedback->watch(gap);
-    place(Feedback, g.feedbackPlace.isValid() ? g.feedbackPlace : feedbackLinePlace());
+    place(Feedback, g.feedbackPlace.isValid() ? g.feedbackPlace : feedbackLinePlace(),
+          {PhoneRow::Feedback, PhonePlace::Full, false, true});
     // The free row has room for one line; a longer summary goes to the bottom, which grows.
     if (g.feedbackPlace.isValid())
         Feedback->setOverflowPlace(feedbackLinePlace());
@@ -95,12 +96,14 @@ void GapFillWindow::layOutRows(std::span<const TextRow> rows, const QFont& piece
     for (const TextRow& row : rows) {
         for (const RowElement& e : row.elements) {
             switch (e.kind) {
-            case RowElement::Gap: place(Text1[e.number], e.left, row.top, e.width, e.height); break;
-            case RowElement::Box: place(boxes[e.number], e.left, row.top, e.width, e.height); break;
+            // On a phone the rows flow on as one text, gaps inline.
+            case RowElement::Gap: place(Text1[e.number], e.left, row.top, e.width, e.height, {PhoneRow::Body}); break;
+            case RowElement::Box: place(boxes[e.number], e.left, row.top, e.width, e.height, {PhoneRow::Body}); break;
             case RowElement::Piece:
                 pieces[piece] =
                     makeTextPiece(content(), QStringLiteral("Label1(%1)").arg(piece), QString::fromUtf16(e.text),
                                   pieceFont, e.alignment, e.background, e.left, row.top, e.width, e.height);
+                setPhonePlace(pieces[piece], {PhoneRow::Body});
                 ++piece;
                 break;
             }

@@ -5,14 +5,29 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
+
+// A font's size in the CSS pixels of a page at scale 1 (the device-independent pixels of Qt).
+double pixels(const QFont& font, const QWidget* control)
+{
+    return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * control->logicalDpiY() / 72.0;
+}
+
+// A control that the learner presses, types into or scrolls: a touch target.
+bool isTarget(const QWidget* control)
+{
+    return qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QComboBox*>(control)
+           || qobject_cast<const QTextEdit*>(control);
+}
 
 // Grows a rectangle to width: about its centre for centred text, leftwards for right-aligned text.
 void widen(QRect& rect, int width, Qt::Alignment alignment)
@@ -68,14 +83,22 @@ FittingLayout* FittingLayout::of(QWidget* parent)
 
 void FittingLayout::place(QWidget* control, const QRect& given)
 {
-    control->setGeometry(given);
-    Placed p{nullptr, control->geometry(), {}, {}, {}};
+    // In the phone arrangement the given place waits for the desktop's.
+    if (!phone())
+        control->setGeometry(given);
+    Placed p{nullptr, phone() ? given : control->geometry(), {}, {}, {}, {}, {}, {}, false, false, -1};
     if (auto* box = qobject_cast<QTextEdit*>(control))
         p.placedText = box->toPlainText();
     auto known =
         std::find_if(placed.begin(), placed.end(), [&](const Placed& q) { return q.item->widget() == control; });
     if (known != placed.end()) {
         p.item = known->item;
+        p.phone = known->phone;
+        p.desktopFont = known->desktopFont;
+        p.phoneFont = known->phoneFont;
+        p.ownFont = known->ownFont;
+        p.desktopWrap = known->desktopWrap;
+        p.desktopMargin = known->desktopMargin;
         *known = p;
     } else {
         addChildWidget(control);
@@ -110,7 +133,8 @@ QRect FittingLayout::given(const QWidget* control) const
 void FittingLayout::addItem(QLayoutItem* item)
 {
     // A widget added as to any layout keeps the place it has.
-    placed.append({item, item->widget() ? item->widget()->geometry() : item->geometry(), {}, {}, {}});
+    placed.append(
+        {item, item->widget() ? item->widget()->geometry() : item->geometry(), {}, {}, {}, {}, {}, {}, false, false});
     if (QWidget* control = item->widget())
         connect(control, &QObject::destroyed, this, &FittingLayout::forget);
     invalidate();
@@ -232,6 +256,11 @@ void FittingLayout::fit(const QWidget* only)
     if (fitting || !parentWidget())
         return;
     fitting = true;
+    if (phone()) {
+        flowForPhone();
+        fitting = false;
+        return;
+    }
     QList<QRect> rects;
     rects.reserve(placed.size());
     for (Placed& p : placed) {
@@ -309,4 +338,219 @@ void FittingLayout::keepApart(const QList<QRect>& fittedRects)
     if (parent->minimumSize() == parent->maximumSize() && parent->minimumWidth() > 0
         && !parent->size().expandedTo(reach).isEmpty() && parent->size().expandedTo(reach) != parent->size())
         parent->setFixedSize(parent->size().expandedTo(reach));
+}
+
+void FittingLayout::setPhonePlace(QWidget* control, const PhonePlace& phone)
+{
+    for (Placed& p : placed)
+        if (p.item->widget() == control)
+            p.phone = phone;
+    if (this->phone())
+        fit();
+}
+
+PhonePlace FittingLayout::phonePlace(const QWidget* control) const
+{
+    for (const Placed& p : placed)
+        if (p.item->widget() == control)
+            return p.phone;
+    return {};
+}
+
+bool FittingLayout::hasPhonePlaces() const
+{
+    return std::any_of(placed.begin(), placed.end(), [](const Placed& p) { return p.phone.row >= 0; });
+}
+
+void FittingLayout::arrangeForPhone(QSize screen)
+{
+    if (!parentWidget() || screen.width() <= 0 || screen == phoneScreen)
+        return;
+    if (!phone()) {
+        QWidget* parent = parentWidget();
+        desktopSize = parent->minimumSize() == parent->maximumSize() ? parent->minimumSize() : QSize();
+        for (Placed& p : placed) {
+            if (auto* label = qobject_cast<QLabel*>(p.item->widget()))
+                p.desktopWrap = label->wordWrap();
+            if (auto* box = qobject_cast<QTextEdit*>(p.item->widget()))
+                p.desktopMargin = box->document()->documentMargin();
+        }
+    }
+    phoneScreen = screen;
+    fit();
+}
+
+void FittingLayout::arrangeForDesktop()
+{
+    if (!phone())
+        return;
+    phoneScreen = QSize();
+    fitting = true;
+    for (Placed& p : placed) {
+        QWidget* control = p.item->widget();
+        if (!control)
+            continue;
+        // A font the program changed meanwhile (a gap's look) stays.
+        if (!p.phoneFont.family().isEmpty() && control->font() == p.phoneFont)
+            control->setFont(p.ownFont ? p.desktopFont : QFont());
+        p.phoneFont = QFont();
+        if (auto* label = qobject_cast<QLabel*>(control))
+            label->setWordWrap(p.desktopWrap);
+        if (auto* box = qobject_cast<QTextEdit*>(control); box && p.desktopMargin >= 0)
+            box->document()->setDocumentMargin(p.desktopMargin);
+        p.fitted = QRect();
+        control->setGeometry(p.given);
+    }
+    if (desktopSize.isValid())
+        parentWidget()->setFixedSize(desktopSize);
+    fitting = false;
+    fit();
+}
+
+void FittingLayout::raiseFont(Placed& p)
+{
+    QWidget* control = p.item->widget();
+    const int least = qobject_cast<QTextEdit*>(control) ? phoneBoxText : phoneText;
+    const QFont font = control->font();
+    if (pixels(font, control) >= least - 0.01)
+        return;
+    if (p.phoneFont.family().isEmpty() || font != p.phoneFont) {
+        p.ownFont = control->testAttribute(Qt::WA_SetFont);
+        p.desktopFont = font;
+    }
+    QFont raised = font;
+    raised.setPointSizeF(least * 72.0 / control->logicalDpiY());
+    p.phoneFont = raised;
+    control->setFont(raised);
+}
+
+void FittingLayout::flowForPhone()
+{
+    constexpr int margin = 4;
+    constexpr int spacing = 4;
+    const int width = phoneScreen.width();
+    const bool landscape = phoneScreen.width() > phoneScreen.height();
+    const int inner = width - 2 * margin;
+    const int full = landscape ? (inner - spacing) / 2 : inner;
+    // Declared rows first, in their order; undeclared controls after them, row by row of their places.
+    QList<Placed*> order;
+    for (Placed& p : placed)
+        if (p.item->widget())
+            order.append(&p);
+    auto rowOf = [](const Placed* p) {
+        return p->phone.row >= 0 ? qint64(p->phone.row) : (qint64(1) << 32) + p->given.top();
+    };
+    std::stable_sort(order.begin(), order.end(), [&](const Placed* a, const Placed* b) {
+        const qint64 ra = rowOf(a), rb = rowOf(b);
+        if (ra != rb)
+            return ra < rb;
+        // Inside a row, line by line of the given places (a text of many rows flows on), left to right.
+        return a->given.top() != b->given.top() ? a->given.top() < b->given.top() : a->given.left() < b->given.left();
+    });
+    int x = margin;
+    int y = margin;
+    int lineHeight = 0;
+    qint64 row = -1;
+    for (Placed* p : order) {
+        QWidget* control = p->item->widget();
+        if (control->isHidden())
+            continue;
+        raiseFont(*p);
+        const bool target = isTarget(control);
+        const int least = target ? phoneTarget : 0;
+        auto* label = qobject_cast<QLabel*>(control);
+        QRect fitted = fitToText(*p);
+        int w = p->phone.width == PhonePlace::Full ? full : std::max(fitted.width(), least);
+        // A line of text wider than the screen wraps as text does.
+        if (label && !label->wordWrap() && label->pixmap().isNull() && label->sizeHint().width() > inner) {
+            label->setWordWrap(true);
+            w = inner;
+        }
+        w = std::min(w, inner);
+        int h = fitted.height();
+        if (label && label->wordWrap())
+            h = std::max(label->heightForWidth(w), label->fontMetrics().height());
+        else if (auto* box = qobject_cast<QTextEdit*>(control);
+                 box && box->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && p->phone.lines > 0)
+            h = (landscape ? std::max(1, p->phone.lines / 2) : p->phone.lines) * box->fontMetrics().lineSpacing()
+                + 2 * (qRound(box->document()->documentMargin()) + box->frameWidth());
+        h = std::max(h, least);
+        // A one-line box as high as a touch target holds its line in the middle: a press below the
+        // line would put the caret at the end of the text.
+        if (auto* box = qobject_cast<QTextEdit*>(control);
+            box && box->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && p->desktopMargin >= 0) {
+            const qreal middle = (h - 2 * box->frameWidth() - box->fontMetrics().height()) / 2.0;
+            const qreal margin = std::max(p->desktopMargin, std::floor(middle));
+            if (box->document()->documentMargin() != margin)
+                box->document()->setDocumentMargin(margin);
+        }
+        const bool newRow = rowOf(p) != row;
+        const bool breakLine = row >= 0 && newRow && (!landscape || p->phone.breaksLine);
+        if ((breakLine || x + w > width - margin) && x > margin) {
+            x = margin;
+            y += lineHeight + spacing;
+            lineHeight = 0;
+        }
+        row = rowOf(p);
+        const QRect rect(x, y, w, h);
+        if (control->geometry() != rect)
+            control->setGeometry(rect);
+        x += w + spacing;
+        lineHeight = std::max(lineHeight, h);
+    }
+    parentWidget()->setFixedSize(width, y + lineHeight + margin);
+}
+
+bool FittingLayout::arrangeWindow(QWidget* window, QSize screen)
+{
+    bool any = false;
+    for (QWidget* parent : window->findChildren<QWidget*>()) {
+        auto* layout = qobject_cast<FittingLayout*>(parent->layout());
+        if (!layout || !layout->hasPhonePlaces())
+            continue;
+        any = true;
+        if (screen.isValid())
+            layout->arrangeForPhone(screen);
+        else
+            layout->arrangeForDesktop();
+    }
+    if (!any)
+        return false;
+    // The menu bar's entries: a phone's reading size and a touch target's height.
+    for (QMenuBar* bar : window->findChildren<QMenuBar*>(Qt::FindDirectChildrenOnly)) {
+        if (screen.isValid()) {
+            if (!bar->property("lumboDesktopFont").isValid())
+                bar->setProperty("lumboDesktopFont",
+                                 bar->testAttribute(Qt::WA_SetFont) ? QVariant(bar->font()) : QVariant(QFont()));
+            QFont font = bar->font();
+            if (pixels(font, bar) < phoneText) {
+                font.setPointSizeF(phoneText * 72.0 / bar->logicalDpiY());
+                bar->setFont(font);
+            }
+            bar->setMinimumHeight(phoneTarget);
+        } else if (const QVariant font = bar->property("lumboDesktopFont"); font.isValid()) {
+            bar->setFont(font.value<QFont>());
+            bar->setProperty("lumboDesktopFont", QVariant());
+            bar->setMinimumHeight(0);
+        }
+    }
+    return true;
+}
+
+QRect FittingLayout::keptInView(const QWidget* control)
+{
+    if (!control)
+        return {};
+    QRect kept(control->mapToGlobal(QPoint(0, 0)), control->size());
+    const QWidget* parent = control->parentWidget();
+    auto* layout = parent ? qobject_cast<const FittingLayout*>(parent->layout()) : nullptr;
+    auto* box = qobject_cast<const QTextEdit*>(control);
+    if (!layout || !layout->phone() || !box || box->isReadOnly() || !layout->phonePlace(control).withAnswer)
+        return kept;
+    for (const Placed& p : layout->placed) {
+        QWidget* other = p.item->widget();
+        if (other && p.phone.withAnswer && other->isVisible())
+            kept = kept.united(QRect(other->mapToGlobal(QPoint(0, 0)), other->size()));
+    }
+    return kept;
 }

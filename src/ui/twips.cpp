@@ -21,6 +21,22 @@ void place(QWidget* control, const QRect& pixels)
     FittingLayout::of(control->parentWidget())->place(control, pixels);
 }
 
+void place(QWidget* control, int left, int top, int width, int height, const PhonePlace& phone)
+{
+    place(control, twipsRect(left, top, width, height), phone);
+}
+
+void place(QWidget* control, const QRect& pixels, const PhonePlace& phone)
+{
+    place(control, pixels);
+    setPhonePlace(control, phone);
+}
+
+void setPhonePlace(QWidget* control, const PhonePlace& phone)
+{
+    FittingLayout::of(control->parentWidget())->setPhonePlace(control, phone);
+}
+
 void placeToMargin(QWidget* control, int left, int top, int contentWidth)
 {
     constexpr int margin = 120;

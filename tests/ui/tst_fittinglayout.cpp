@@ -3,6 +3,7 @@
 // right-hand neighbour moves along.
 #include "support/uitest.h"
 #include "ui/entrybox.h"
+#include "ui/fittinglayout.h"
 #include "ui/look.h"
 #include "ui/twips.h"
 
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+
+#include <QTextDocument>
 
 #include <functional>
 
@@ -36,6 +39,44 @@ struct Row
     QWidget* control = nullptr;
     QLabel* neighbour = nullptr;
 };
+
+// The phone arrangement of a small window: three buttons in the top row, a heading, a one-line box and
+// a button below; declared rows given out of the desktop's order.
+struct Phone
+{
+    Phone()
+    {
+        content.setFixedSize(614, 300);
+        const QFont small = uiFont(QStringLiteral("MS Sans Serif"), 9.75, true);
+        for (int i = 0; i < 3; ++i) {
+            buttons[i] = makeButton(&content, QStringLiteral("b%1").arg(i), QStringLiteral("Button %1").arg(i));
+            buttons[i]->setFont(small);
+            place(buttons[i], 1095 * i, 0, 1095, 495, {0});
+        }
+        heading = makeLabel(&content, QStringLiteral("heading"), QStringLiteral("Put in the correct plural suffixes:"),
+                            small, Qt::AlignLeft);
+        place(heading, 120, 720, 4335, 375, {1, PhonePlace::Full, true});
+        box = new EntryBox(&content);
+        box->setFont(small);
+        box->setSmall();
+        place(box, 3120, 3840, 2055, 495, {2, PhonePlace::Full});
+        next = makeButton(&content, QStringLiteral("next"), QStringLiteral("&Next"));
+        next->setFont(small);
+        place(next, 3600, 600, 1215, 495, {3}); // above the box on the desktop, below it on a phone
+    }
+    FittingLayout* layout() { return FittingLayout::of(&content); }
+    QList<QWidget*> all() const { return {buttons[0], buttons[1], buttons[2], heading, box, next}; }
+    QWidget content;
+    QPushButton* buttons[3] = {};
+    QLabel* heading = nullptr;
+    EntryBox* box = nullptr;
+    QPushButton* next = nullptr;
+};
+
+static double pixels(const QWidget* w)
+{
+    return w->font().pointSizeF() * w->logicalDpiY() / 72.0;
+}
 
 } // namespace
 
@@ -186,6 +227,80 @@ private Q_SLOTS:
         QCOMPARE(content.size(), QSize(150, 50));
         label->setText(longText);
         QCOMPARE(content.width(), label->geometry().right() + 1);
+    }
+
+    void phoneArrangementInRowsAtReadableSizes_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("portrait") << QSize(404, 800);
+        QTest::newRow("landscape") << QSize(855, 330);
+    }
+
+    void phoneArrangementInRowsAtReadableSizes()
+    {
+        QFETCH(QSize, screen);
+        Phone w;
+        w.content.show();
+        w.layout()->arrangeForPhone(screen);
+        QCOMPARE(w.content.width(), screen.width());
+        for (QWidget* c : w.all()) {
+            const bool box = c == w.box;
+            QVERIFY2(pixels(c) >= (box ? 16 : 14) - 0.01, qPrintable(c->objectName()));
+            QVERIFY2(c->geometry().left() >= 0 && c->geometry().right() < screen.width(), qPrintable(c->objectName()));
+            if (c != w.heading)
+                QVERIFY2(c->width() >= 44 && c->height() >= 44, qPrintable(c->objectName()));
+        }
+        // The top row on one line, left to right; the rows below in the order declared.
+        QCOMPARE(w.buttons[1]->y(), w.buttons[0]->y());
+        QVERIFY(w.buttons[1]->x() > w.buttons[0]->geometry().right());
+        QVERIFY(w.heading->y() > w.buttons[0]->geometry().bottom());
+        QVERIFY(w.box->y() >= w.heading->geometry().bottom() || w.box->x() > w.heading->geometry().right());
+        QVERIFY(w.next->y() >= w.box->y());
+        // Full width: the screen's, half of it in landscape.
+        const int full = screen.width() > screen.height() ? (screen.width() - 12) / 2 : screen.width() - 8;
+        QCOMPARE(w.box->width(), full);
+        // The box's line in its middle: a press in the middle of the box lands on the line.
+        const int line = w.box->fontMetrics().height();
+        QVERIFY(w.box->document()->documentMargin() + w.box->frameWidth() + line >= w.box->height() / 2);
+    }
+
+    void desktopArrangementComesBackExactly()
+    {
+        Phone w;
+        w.content.show();
+        QMap<QString, QRect> places;
+        QMap<QString, QFont> fonts;
+        for (QWidget* c : w.all()) {
+            places[c->objectName()] = c->geometry();
+            fonts[c->objectName()] = c->font();
+        }
+        const qreal margin = w.box->document()->documentMargin();
+        w.layout()->arrangeForPhone(QSize(404, 800));
+        QVERIFY(w.next->geometry() != places[QStringLiteral("next")]);
+        w.layout()->arrangeForPhone(QSize(855, 330)); // turned
+        w.layout()->arrangeForDesktop();
+        for (QWidget* c : w.all()) {
+            QCOMPARE(c->geometry(), places[c->objectName()]);
+            QCOMPARE(c->font(), fonts[c->objectName()]);
+        }
+        QCOMPARE(w.box->document()->documentMargin(), margin);
+        QCOMPARE(w.content.size(), QSize(614, 300));
+        QVERIFY(!w.heading->wordWrap());
+    }
+
+    void phoneArrangementFollowsChanges()
+    {
+        // A text that grows, a control hidden: the phone arrangement flows again by itself.
+        Phone w;
+        w.content.show();
+        w.layout()->arrangeForPhone(QSize(404, 800));
+        w.buttons[0]->setText(QStringLiteral("A much longer caption than before"));
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(w.buttons[1]->x() > w.buttons[0]->geometry().right() || w.buttons[1]->y() > w.buttons[0]->y());
+        const int nextTop = w.next->y();
+        w.box->hide();
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(w.next->y() < nextTop);
     }
 };
 

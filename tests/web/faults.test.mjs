@@ -70,7 +70,10 @@ test("Pixel 7: a gap near the window's right edge keeps the page's layout and it
 
 test("Pixel 7: the page laid out wider and back, every window is drawn anew at each scale", async () => {
   const device = lumbo.devices["Pixel 7 portrait"];
-  const { page, problems, context } = await lumbo.open(browser, server.url, { device, init: lumbo.recordDrawing });
+  // The desktop's arrangement, which the page scales down on a phone (the phone arrangement is drawn at
+  // scale 1 in a page as wide as the device, which the browser does not zoom out).
+  const { page, problems, context } = await lumbo.open(browser, server.url + "?layout=desktop#",
+                                                       { device, init: lumbo.recordDrawing });
   await page.focus("#screen");
   await page.keyboard.press("Alt+5");
   await lumbo.settledRect(page, "ex06d5");

@@ -3,4 +3,4 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./setup.sh
-exec node --test page.test.mjs devices.test.mjs faults.test.mjs accessibility.test.mjs
+exec node --test page.test.mjs devices.test.mjs faults.test.mjs accessibility.test.mjs phone.test.mjs

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/lesson.h"
+#include "ui/fittinglayout.h"
 
 #include <QColor>
 #include <QFont>
@@ -15,7 +16,26 @@ class QLabel;
 class QMenu;
 class QPushButton;
 
-// What differs between the frames of the five exercise windows. Places are made with twipsRect().
+// The rows of the exercise windows' phone arrangement (PhonePlace::row), top to bottom: the window's
+// buttons, the task, the exercise's body (its text rows from Body on, one row each), the answer boxes,
+// Next and the feedback line under them, then the Char button and its help line, the log and Plus.
+namespace PhoneRow {
+constexpr int Top = 0;
+constexpr int Navigation = 10;
+constexpr int Heading = 20;
+constexpr int Task = 30;
+constexpr int Body = 100; // to Body + 799
+constexpr int Answer = 900;
+constexpr int Next = 1000;
+constexpr int Feedback = 1010;
+constexpr int Char = 1020;
+constexpr int Help = 1030;
+constexpr int Log = 1040;
+constexpr int Plus = 1050;
+} // namespace PhoneRow
+
+// What differs between the frames of the five exercise windows. Places are made with twipsRect(); the
+// phone places say where the controls go in the phone arrangement (FittingLayout).
 struct FrameSettings
 {
     enum class CharFocus {
@@ -29,16 +49,19 @@ struct FrameSettings
     QString headingName; // "Label2" or "Label2(0)"
     QString heading;
     QRect headingPlace;
+    PhonePlace headingPhone{PhoneRow::Heading, PhonePlace::Full, true, true};
     QRect label4Place; // "Go to exercise:"
     QString charName;
     QRect charPlace;
+    PhonePlace charPhone{PhoneRow::Char};
     bool charHidden = false; // the Char button waits for Start
     QString helpName;
     bool helpLeadingBlank = false;
     QColor helpColor;
     QFont helpFont;
     CharFocus charFocus = CharFocus::None;
-    QRect nextPlace;              // Next, Command2
+    QRect nextPlace; // Next, Command2
+    PhonePlace nextPhone{PhoneRow::Next, PhonePlace::Own, false, true};
     bool closeFocusesEnd = false; // Close leaves the focus on the menu's End button
     QString howTo;                // first paragraph of the How-to message
     QString suffix;               // caption suffix; the word drill's follows drill

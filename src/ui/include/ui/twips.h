@@ -3,6 +3,7 @@
 #include <QRect>
 
 class QWidget;
+struct PhonePlace;
 
 // The program's places and sizes are in twips; Qt works in device-independent pixels, 15 twips a pixel.
 constexpr int tw(int twips)
@@ -20,6 +21,12 @@ void place(QWidget* control, int left, int top, int width, int height);
 
 // The same with a place that twipsRect() made.
 void place(QWidget* control, const QRect& pixels);
+
+// Either, with the control's place in the phone arrangement of its parent (FittingLayout).
+void place(QWidget* control, int left, int top, int width, int height, const PhonePlace& phone);
+void place(QWidget* control, const QRect& pixels, const PhonePlace& phone);
+// The phone place of a control placed already.
+void setPhonePlace(QWidget* control, const PhonePlace& phone);
 
 // Puts a control whose place is given but not its size: one line high, running from left to the right
 // margin of a content area contentWidth twips wide.
