@@ -3,25 +3,18 @@
 // disabled, no stray or doubled text box, no unnamed picture, the menu bar holding its items, one copy of
 // a box, the gap-fill texts in reading order with each gap told with the text around it (Tab keeps its
 // order), the person list's entries, the log read-only, the feedback line read as text.
-import { test, before, after } from "node:test";
+import { test, before } from "node:test";
 import assert from "node:assert/strict";
 import * as lumbo from "./lumbopage.mjs";
+import { server, browser } from "./lumbopage.mjs";
 
-let server;
-let browser;
 let opened;
 
+// The page's context closes with the browser.
+lumbo.servePage();
 before(async () => {
-  server = await lumbo.serve();
-  browser = await lumbo.launch();
   opened = await lumbo.open(browser, server.url);
   await opened.page.focus("#screen");
-});
-
-after(async () => {
-  await opened?.context.close();
-  await browser?.close();
-  await server?.close();
 });
 
 // The tree in reading order (depth first), without the ignored nodes and the text boxes of the text

@@ -2,26 +2,16 @@
 // (every window inside the visible area, the controls reachable by touch), keyboards that compose text,
 // screen readers (the accessibility tree), a slow line (the progress bar), a second visit offline (the
 // service worker), leaving in the middle of a run, and the page opened from the disk.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import { pathToFileURL } from "node:url";
 import { cp, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import os from "node:os";
 import path from "node:path";
 import * as lumbo from "./lumbopage.mjs";
+import { server, browser } from "./lumbopage.mjs";
 
-let server;
-let browser;
-
-before(async () => {
-  server = await lumbo.serve();
-  browser = await lumbo.launch();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+lumbo.servePage();
 
 const wrongText = "Sorry, it's wrong. Try again. Pay attention to the spelling too.";
 
@@ -149,11 +139,7 @@ test("a title bar dragged by touch or with the mouse moves its window", async ()
 
 test("composing keyboards: exactly the committed text arrives in exercise 4, however it is delivered", async () => {
   const { page, problems, context } = await lumbo.open(browser, server.url);
-  await page.focus("#screen");
-  await page.keyboard.press("Alt+4");
-  await lumbo.waitForWindow(page, "ex06d4");
-  await page.keyboard.press("Alt+S");
-  await lumbo.waitForFocus(page, "Text2");
+  await lumbo.startSentenceDrill(page);
   const ways = {
     "one character per event": (text) => page.keyboard.type(text),
     "a composition updated, then committed": (text) => lumbo.inputMethod(page, text, "compose"),
@@ -459,11 +445,7 @@ test("leaving in the middle of a run asks first; leaving without a run does not"
     dialogs.push(dialog.type());
     await dialog.dismiss();  // stays on the page
   });
-  await second.focus("#screen");
-  await second.keyboard.press("Alt+4");
-  await lumbo.waitForWindow(second, "ex06d4");
-  await second.keyboard.press("Alt+S");
-  await lumbo.waitForFocus(second, "Text2");
+  await lumbo.startSentenceDrill(second);
   await second.keyboard.type("Ezek");
   await second.close({ runBeforeUnload: true });
   await second.waitForTimeout(500);

@@ -1,22 +1,12 @@
 // Faults of the web page found on phones and with unusual servers, each tried the way it was found: the
 // page's layout and scale while a box deep in a window has the focus, the message box and the keyboard
 // after a click beside it, the program's download in a fresh browser, a tap during a composition.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import * as lumbo from "./lumbopage.mjs";
+import { server, browser } from "./lumbopage.mjs";
 
-let server;
-let browser;
-
-before(async () => {
-  server = await lumbo.serve();
-  browser = await lumbo.launch();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+lumbo.servePage();
 
 // The page's layout width, its scale on the device, how wide its content is, and where the hidden input
 // element that Qt reads typed text through lies.
@@ -103,11 +93,7 @@ test("Pixel 7: the page laid out wider and back, every window is drawn anew at e
 
 test("a message box answers Enter, Escape and Space whatever was clicked while it is open", async () => {
   const { page, problems, context } = await lumbo.open(browser, server.url);
-  await page.focus("#screen");
-  await page.keyboard.press("Alt+4");
-  await lumbo.waitForWindow(page, "ex06d4");
-  await page.keyboard.press("Alt+S");
-  await lumbo.waitForFocus(page, "Text2");
+  await lumbo.startSentenceDrill(page);
   await page.keyboard.type("Nem jó.");
   const stuck = [];
   let count = 0;
@@ -161,11 +147,7 @@ test("a fresh browser downloads lumbo.wasm once, whether the server compresses i
 test("a tap in the box during a composition: the word is committed where it was composed", async () => {
   const device = lumbo.devices["phone portrait"];
   const { page, problems, context } = await lumbo.open(browser, server.url, { device });
-  await page.focus("#screen");
-  await page.keyboard.press("Alt+4");
-  await lumbo.waitForWindow(page, "ex06d4");
-  await page.keyboard.press("Alt+S");
-  await lumbo.waitForFocus(page, "Text2");
+  await lumbo.startSentenceDrill(page);
   await lumbo.inputMethod(page, "Ők fiúk. ", "commit");
   // "angol" still being composed when the finger comes down at the start of the box.
   await lumbo.inputMethod(page, "angol", "compose-only");

@@ -2,6 +2,7 @@
 // (the one installed on the system; never a downloaded one) and reads what the page tells about the
 // program: which window has the focus and each message box, which the page carries as an alert dialog.
 import { chromium } from "playwright-core";
+import { before, after } from "node:test";
 import { createServer } from "node:http";
 import { readFile, stat } from "node:fs/promises";
 import { execFileSync } from "node:child_process";
@@ -86,6 +87,22 @@ export function findChromium() {
     }
   }
   throw new Error("no Chromium found: install it (Debian: chromium) or set LUMBO_CHROMIUM");
+}
+
+// The page served and a headless browser started before the first test of a file, both closed after its
+// last: a test file calls servePage() once at its top and then uses server and browser as this module
+// exports them (node --test runs each file in a process of its own).
+export let server;
+export let browser;
+export function servePage() {
+  before(async () => {
+    server = await serve();
+    browser = await launch();
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+  });
 }
 
 // Headless, without a GPU and without the background connections that a machine without network would
@@ -229,6 +246,15 @@ export async function throttle(page, { bytesPerSecond, latency }) {
   await session.send("Network.emulateNetworkConditions", {
     offline: false, latency, downloadThroughput: bytesPerSecond, uploadThroughput: bytesPerSecond,
   });
+}
+
+// Opens exercise 4 from the main menu by the keyboard and presses Start: the answer box has the focus.
+export async function startSentenceDrill(page) {
+  await page.focus("#screen");
+  await page.keyboard.press("Alt+4");
+  await waitForWindow(page, "ex06d4");
+  await page.keyboard.press("Alt+S");
+  await waitForFocus(page, "Text2");
 }
 
 export async function waitForWindow(page, name, timeout = 60000) {

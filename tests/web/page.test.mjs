@@ -2,22 +2,12 @@
 // word drill and a whole gap-fill exercise, with their verdicts read from the browser's accessibility tree:
 // the page carries each open message box as an alert dialog named by the box's caption and described by
 // its text. Last, the end of the program.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import * as lumbo from "./lumbopage.mjs";
+import { server, browser } from "./lumbopage.mjs";
 
-let server;
-let browser;
-
-before(async () => {
-  server = await lumbo.serve();
-  browser = await lumbo.launch();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+lumbo.servePage();
 
 const wrongText = "Sorry, it's wrong. Try again. Pay attention to the spelling too.";
 const doneText =

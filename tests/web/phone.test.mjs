@@ -3,23 +3,13 @@
 // touch target under 44 px; the task, the answer box, Next and the feedback line stay in view above the
 // keyboard; turning the phone lays the window out again; and on a desktop or a tablet the windows keep
 // the desktop's arrangement exactly.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import * as lumbo from "./lumbopage.mjs";
+import { server, browser } from "./lumbopage.mjs";
 import * as phones from "./phones.mjs";
 
-let server;
-let browser;
-
-before(async () => {
-  server = await lumbo.serve();
-  browser = await lumbo.launch();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+lumbo.servePage();
 
 // What in a measured window is under the phone's sizes: one line for each control.
 function undersized(m) {
