@@ -3,16 +3,15 @@
 // disabled, no stray or doubled text box, no unnamed picture, the menu bar holding its items, one copy of
 // a box, the gap-fill texts in reading order with each gap told with the text around it (Tab keeps its
 // order), the person list's entries, the log read-only, the feedback line read as text.
-import { test, before } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import * as lumbo from "./lumbopage.mjs";
 import { server, browser } from "./lumbopage.mjs";
 
 let opened;
 
-// The page's context closes with the browser.
-lumbo.servePage();
-before(async () => {
+// One page for all the tests; its context closes with the browser.
+lumbo.servePage(async () => {
   opened = await lumbo.open(browser, server.url);
   await opened.page.focus("#screen");
 });

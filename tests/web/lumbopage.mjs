@@ -91,13 +91,15 @@ export function findChromium() {
 
 // The page served and a headless browser started before the first test of a file, both closed after its
 // last: a test file calls servePage() once at its top and then uses server and browser as this module
-// exports them (node --test runs each file in a process of its own).
+// exports them (node --test runs each file in a process of its own). then, if given, runs once both are
+// up, before the first test.
 export let server;
 export let browser;
-export function servePage() {
+export function servePage(then) {
   before(async () => {
     server = await serve();
     browser = await launch();
+    await then?.();
   });
   after(async () => {
     await browser?.close();
