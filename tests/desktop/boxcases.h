@@ -8,6 +8,18 @@
 enum class BoxKind { Capital, FullStop, Wrong, Solution, Done, HowTo, AboutBeside };
 Q_DECLARE_METATYPE(BoxKind)
 
+// What to type after Start to bring up a box of this kind in the window with this caption: an answer
+// without its capital letter, without its full stop, or wrong; empty for the kinds another step brings.
+inline QString typedFor(BoxKind kind, const QString& title)
+{
+    switch (kind) {
+    case BoxKind::Capital: return QStringLiteral("a haz");
+    case BoxKind::FullStop: return QStringLiteral("A haz");
+    case BoxKind::Wrong: return title.endsWith(QLatin1String(": 4.")) ? QStringLiteral("A haz.") : QStringLiteral("x");
+    default: return {};
+    }
+}
+
 // The rows of a close test: the key that opens the window (none for the menu), the suffix of its caption
 // and the kind of box; the rows named in skipped are left out.
 inline void addBoxRows(const QStringList& skipped = {})

@@ -283,13 +283,9 @@ private:
         default: break;
         }
         pressButton(QStringLiteral("alt+s"));
+        if (const QString text = typedFor(kind, window.title); !text.isEmpty())
+            desktop->type(text);
         switch (kind) {
-        case BoxKind::Capital: desktop->type(QStringLiteral("a haz")); break;
-        case BoxKind::FullStop: desktop->type(QStringLiteral("A haz")); break;
-        case BoxKind::Wrong:
-            desktop->type(window.title.endsWith(QLatin1String(": 4.")) ? QStringLiteral("A haz.")
-                                                                       : QStringLiteral("x"));
-            break;
         case BoxKind::Solution: desktop->keys({QStringLiteral("alt+u")}); return boxOf(window);
         case BoxKind::Done: return runToTheEnd(window);
         default: break;

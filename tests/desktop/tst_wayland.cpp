@@ -117,13 +117,9 @@ private:
         }
         desktop->keys({QStringLiteral("alt+s")});
         QTest::qWait(300);
+        if (const QString text = typedFor(kind, window.title); !text.isEmpty())
+            desktop->type(text);
         switch (kind) {
-        case BoxKind::Capital: desktop->type(QStringLiteral("a haz")); break;
-        case BoxKind::FullStop: desktop->type(QStringLiteral("A haz")); break;
-        case BoxKind::Wrong:
-            desktop->type(window.title.endsWith(QLatin1String(": 4.")) ? QStringLiteral("A haz.")
-                                                                       : QStringLiteral("x"));
-            break;
         case BoxKind::Solution: desktop->keys({QStringLiteral("alt+u")}); return boxOf(window);
         case BoxKind::Done: {
             // Exercise 6 for Karin: her forms typed into the first two gaps, Start wrote the others.
